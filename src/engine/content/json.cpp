@@ -1,0 +1,221 @@
+#include "engine/content/json.h"
+
+#include "engine/core/math.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <limits>
+
+namespace ys {
+namespace {
+
+/// Copying and printing JSON recurse, so text from outside may not nest without end.
+constexpr int maxNesting = 128;
+
+template <class Number>
+std::optional<Number> parseWhole(const std::string& text) {
+    Number value{};
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+} // namespace
+
+bool Reader::isNull() const {
+    return _json->is_null();
+}
+bool Reader::isBool() const {
+    return _json->is_boolean();
+}
+bool Reader::isNumber() const {
+    return _json->is_number();
+}
+bool Reader::isText() const {
+    return _json->is_string();
+}
+bool Reader::isArray() const {
+    return _json->is_array();
+}
+bool Reader::isObject() const {
+    return _json->is_object();
+}
+
+bool Reader::asBool() const {
+    if (isBool()) return _json->get<bool>();
+    if (!strict()) {
+        if (isNumber()) return asDouble() != 0;
+        if (*_json == "true" || *_json == "True") return true;
+        if (*_json == "false" || *_json == "False") return false;
+    }
+    fail("expected true or false");
+}
+
+int Reader::asInt() const {
+    const std::int64_t value = asInt64();
+    if (value != int(value)) fail("the number is too large");
+    return int(value);
+}
+
+std::int64_t Reader::asInt64() const {
+    if (_json->is_number_unsigned() && _json->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
+        fail("the number is too large");
+    if (_json->is_number_integer()) return _json->get<std::int64_t>();
+    if (isText() && !strict())
+        if (const auto exact = parseWhole<std::int64_t>(asText())) return *exact;
+    const double value = asDouble();
+    if (strict() && value != std::floor(value)) fail("expected a whole number");
+    return toInt64(std::nearbyint(value));
+}
+
+float Reader::asFloat() const {
+    const double largest = std::numeric_limits<float>::max();
+    return float(clamp(asDouble(), -largest, largest));
+}
+
+double Reader::asDouble() const {
+    if (isNumber()) return _json->get<double>();
+    if (isBool() && !strict()) return asBool();
+    if (isText() && !strict())
+        if (const auto value = parseWhole<double>(asText()); value && std::isfinite(*value)) return *value;
+    fail("expected a number");
+}
+
+std::string Reader::asText() const {
+    if (isText()) return _json->get<std::string>();
+    if (!strict() && (isNumber() || isBool())) return _json->dump();
+    fail("expected a text");
+}
+
+int Reader::size() const {
+    if (!isArray()) fail("expected a list");
+    return int(_json->size());
+}
+
+Reader Reader::operator[](int index) const {
+    if (index < 0 || index >= size()) fail(fmt::format("expected at least {} elements", index + 1));
+    Reader element((*_json)[std::size_t(index)], *_context);
+    element._parent = this;
+    element._index = index;
+    return element;
+}
+
+std::vector<std::string_view> Reader::keys() const {
+    if (!isObject()) fail("expected an object");
+    std::vector<std::string_view> names;
+    for (const auto& member : _json->get_ref<const Json::object_t&>()) names.emplace_back(member.first);
+    return names;
+}
+
+bool Reader::has(std::string_view key) const {
+    return _json->contains(key);
+}
+
+Reader Reader::operator[](std::string_view key) const {
+    const auto found = _json->find(key);
+    if (found == _json->end()) fail(fmt::format("\"{}\" is missing", key));
+    Reader member(*found, *_context, found.key());
+    member._parent = this;
+    return member;
+}
+
+void Reader::fail(std::string_view problem) const {
+    throw ContentError(fmt::format("{}: {}", location(), problem));
+}
+
+std::string Reader::location() const {
+    std::string path;
+    for (const Reader* level = this; level; level = level->_parent) {
+        if (level->_index >= 0) path.insert(0, fmt::format("[{}]", level->_index));
+        if (!level->_name.empty()) path.insert(0, fmt::format(".{}", level->_name));
+    }
+    if (path.starts_with('.')) path.erase(0, 1);
+    return path.empty() ? _context->file : _context->file + ": " + path;
+}
+
+void Writer::setNull() {
+    *_json = nullptr;
+}
+void Writer::set(bool value) {
+    *_json = value;
+}
+void Writer::set(std::int64_t value) {
+    *_json = value;
+}
+void Writer::set(double value) {
+    *_json = value;
+}
+void Writer::set(std::string_view value) {
+    *_json = value;
+}
+void Writer::setArray() {
+    *_json = Json::array();
+}
+void Writer::setObject() {
+    *_json = Json::object();
+}
+
+void Writer::set(float value) {
+    // JSON has no infinity or NaN, and a null in their place would lose the field.
+    const float largest = std::numeric_limits<float>::max();
+    const float finite = std::isnan(value) ? 0 : clamp(value, -largest, largest);
+    set(*parseWhole<double>(fmt::format("{}", finite)));
+}
+
+Writer Writer::append() {
+    return Writer(_json->emplace_back(), _style);
+}
+
+Writer Writer::operator[](std::string_view key) {
+    return Writer((*_json)[std::string(key)], _style);
+}
+
+struct Document::Data {
+    Json json;
+    ReadContext context;
+};
+
+Document::Document() : _data(std::make_shared<Data>()) {}
+
+Document Document::parse(std::string_view text, std::string file, Strictness strictness) {
+    Document document;
+    document._data->context = {std::move(file), strictness};
+    const auto limitNesting = [&](int depth, Json::parse_event_t, Json&) {
+        if (depth > maxNesting) document.root().fail("nested too deeply");
+        return true;
+    };
+    try {
+        document.json() = Json::parse(text, limitNesting, true, true);
+    } catch (const Json::exception& error) {
+        const std::string_view message = error.what();
+        document.root().fail(message.substr(message.find("] ") + 2));
+    }
+    return document;
+}
+
+Reader Document::root() const {
+    return {_data->json, _data->context};
+}
+
+Writer Document::writer(Writer::Style style) {
+    return Writer(_data->json, style);
+}
+
+Json& Document::json() const {
+    return _data->json;
+}
+
+std::string Document::text(bool indented) const {
+    return _data->json.dump(indented ? 2 : -1, ' ', false, Json::error_handler_t::replace);
+}
+
+void Document::read(const Reader& reader) {
+    _data = std::make_shared<Data>(reader.json(), ReadContext{reader.location(), reader.context().strictness});
+}
+
+void Document::write(Writer writer) const {
+    writer.json() = _data->json;
+}
+
+} // namespace ys

@@ -1,0 +1,53 @@
+#include "platform/log.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace ys::Log {
+namespace {
+
+struct Record {
+    LogType type;
+    std::string message;
+};
+
+/// Ends the echo of a subscriber that logs about every record it gets.
+constexpr std::size_t maxChainedRecords = 64;
+
+std::vector<Subscription*>& subscriptions() {
+    static auto& list = *new std::vector<Subscription*>; // never destroyed: static destructors may still log
+    return list;
+}
+
+} // namespace
+
+Subscription::Subscription(Handler handler) : _handler(std::move(handler)) {
+    subscriptions().push_back(this);
+}
+
+Subscription::~Subscription() {
+    std::erase(subscriptions(), this);
+}
+
+void write(LogType type, std::string_view message) {
+    static auto& queue = *new std::vector<Record>;
+    queue.push_back({type, std::string(message)});
+    if (queue.size() > 1) return;
+
+    for (std::size_t i = 0; i < queue.size() && i < maxChainedRecords; ++i) {
+        const Record record = queue[i];
+        for (Subscription* subscription : std::vector(subscriptions())) {
+            if (std::ranges::count(subscriptions(), subscription) == 0) continue;
+            try {
+                subscription->_handler(record.type, record.message);
+            } catch (const std::exception& error) {
+                std::fprintf(stderr, "A log subscriber failed: %s\n", error.what());
+            }
+        }
+    }
+    queue.clear();
+}
+
+} // namespace ys::Log

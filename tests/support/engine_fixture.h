@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/core/engine.h"
+#include "engine/scene/template.h"
+#include "support/captured_log.h"
+
+#include <gtest/gtest.h>
+
+namespace ys {
+
+/// A bare engine without the game. A test fails if it logs an error that it does not take with takeProblems().
+class EngineTest : public testing::Test {
+protected:
+    static constexpr float frameSeconds = 1.f / 60;
+
+    void TearDown() override { EXPECT_EQ(log.takeProblems(), ""); }
+
+    void step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) engine.frame(frameSeconds);
+    }
+    void stepSeconds(float duration) { step(roundToInt(duration / frameSeconds)); }
+    /// Puts the object that this JSON describes into the scene.
+    static Handle<SceneObject> spawn(std::string_view json, SceneObject* parent = nullptr) {
+        return instantiate(templateFromJson(json), parent);
+    }
+
+    CapturedLog log;
+    Engine engine;
+};
+
+} // namespace ys
