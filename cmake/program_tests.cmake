@@ -1,0 +1,2 @@
+# Some tests start the programs themselves.
+add_dependencies(yearshot-tests yearshot yearshot-drive)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string_view>
+
+namespace ys {
+
+/// Appends a record and a line break to a file that never grows past `limit` bytes: when it would, the older half
+/// goes. The cut falls before a line that starts with `recordStart`. Answers whether the record was written.
+bool appendBounded(const std::filesystem::path& path, std::string_view record, std::size_t limit, char recordStart);
+
+} // namespace ys

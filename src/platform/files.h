@@ -1,0 +1,41 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace ys {
+
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// The steps of `Files::replace`, in order.
+enum class WriteStep { Create, Write, Sync, Rename };
+
+/// The persistent data folder, and whole-file reads and writes.
+class Files {
+public:
+    /// Throws FileError when no folder has been set, so that nothing is ever written to a player's folder by accident.
+    static const std::filesystem::path& dataFolder();
+    static bool hasDataFolder();
+    /// Creates the folder, or throws FileError. An empty path unsets it.
+    static void setDataFolder(const std::filesystem::path& folder);
+    /// "yearshot" under the XDG data home.
+    static std::filesystem::path defaultDataFolder();
+
+    /// Nothing when the file does not exist. Throws FileError when it exists and cannot be read.
+    static std::optional<std::string> read(const std::filesystem::path& path);
+    /// Writes a temporary file, syncs it and renames it over `path`, so that the file holds the old content or the new,
+    /// whatever happens. Creates missing folders. Throws FileError.
+    static void replace(const std::filesystem::path& path, std::string_view content);
+
+    /// For tests: `replace` fails at each step for which this answers true. Empty switches it off.
+    static void setFault(std::function<bool(WriteStep)> fails);
+};
+
+} // namespace ys

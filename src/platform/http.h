@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace ys {
+
+using HttpFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpOptions {
+    HttpFields headers{};
+    float timeout = 10; // real seconds for the whole exchange
+};
+
+struct HttpResponse {
+    int status = 0; // 0 when no reply arrived
+    std::string body;
+    std::string error; // empty unless the exchange failed or the status is 400 or more
+
+    bool ok() const { return error.empty(); }
+};
+
+/// One request in flight. It never blocks: `Http::poll` moves it on once a frame, and its owner looks at `done()`.
+/// Dropping it cancels it. Only http and https are spoken, peers are verified and redirects are not followed.
+class HttpRequest {
+public:
+    static HttpRequest get(const std::string& url, const HttpOptions& options = {});
+    /// Sends the fields as application/x-www-form-urlencoded.
+    static HttpRequest postForm(const std::string& url, const HttpFields& fields, const HttpOptions& options = {});
+
+    HttpRequest(HttpRequest&&) noexcept;
+    HttpRequest& operator=(HttpRequest&&) noexcept;
+    ~HttpRequest();
+
+    bool done() const;
+    /// Complete once `done()`.
+    const HttpResponse& response() const;
+    /// Blocks until the reply or the time-out.
+    const HttpResponse& wait();
+
+    struct Transfer;
+
+private:
+    explicit HttpRequest(std::unique_ptr<Transfer> transfer);
+
+    std::unique_ptr<Transfer> _transfer;
+};
+
+class Http {
+public:
+    /// Moves every request on, waiting at most `waitMilliseconds` for the network. Free when there is none.
+    static void poll(int waitMilliseconds = 0);
+    /// The number of requests in flight.
+    static int pending();
+    /// Whether a network interface other than loopback is up. Sends nothing.
+    static bool isReachable();
+    /// Percent-encodes all but letters, digits and "-._~".
+    static std::string escape(std::string_view text);
+};
+
+} // namespace ys

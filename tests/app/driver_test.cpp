@@ -1,0 +1,93 @@
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "engine/core/format.h"
+#include "engine/core/random.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "platform/device_clock.h"
+#include "platform/files.h"
+#include "platform/preferences.h"
+#include "support/game_fixture.h"
+
+namespace ys {
+namespace {
+
+class InputProbeBase : public Component {};
+
+/// Notes what reaches a component from outside.
+class InputProbe : public InputProbeBase {
+public:
+    void fields(Fields& f) override { f("last", last); }
+
+    std::string seen;
+    TouchPhase last = TouchPhase::Began;
+
+private:
+    void onUpdate() override {
+        for (const Touch& touch : Input::touches()) {
+            last = touch.phase;
+            seen += formatText("{0} {1},{2};", enumName(touch.phase), touch.position.x, touch.position.y);
+        }
+        if (Input::keyDown(Key::Alpha1)) seen += "key;";
+        seen += Input::text();
+    }
+    void onFocus(bool focused) override { seen += focused ? "focus;" : "blur;"; }
+    void onQuit() override { Preferences::setString("seen", seen); }
+};
+REGISTER(InputProbe);
+
+class Driver : public GameTest {
+protected:
+    Driver() {
+        Content::provide("scenes/Probe", R"({"children": [
+            {"name": "On", "InputProbe": {}},
+            {"name": "Off", "active": false, "position": [1, 2, 3], "children": [{"name": "In", "InputProbe": {}}]}]})");
+        boot("Probe");
+    }
+};
+
+TEST_F(Driver, InputReachesTheGameAndClosingSaves) {
+    for (const char* line :
+         {R"({"do":"tap","x":100,"y":20})", R"({"do":"key","name":"1"})", R"({"do":"text","value":"21;"})",
+          R"({"do":"step","frames":2})", R"({"do":"touch","phase":"down","x":5,"y":1920})", R"({"do":"step"})",
+          R"({"do":"focus","on":false})", R"({"do":"step"})", R"({"do":"focus","on":true})"})
+        ASSERT_FALSE(command(line).root().has("error")) << line;
+    quit();
+    Preferences::load();
+    EXPECT_EQ(Preferences::getString("seen"),
+              "Began 100,1900;Ended 100,1900;key;21;Began 5,0;blur;Canceled 5,0;focus;blur;");
+}
+
+TEST_F(Driver, TheClockAndTheSeedAreItsOwn) {
+    const float first = Random::value();
+    const Document state = command(R"({"do":"step","frames":120})");
+    EXPECT_EQ(state.root()["frame"].asInt(), 120);
+    EXPECT_EQ(state.root()["scene"].asText(), "Probe");
+    EXPECT_TRUE(state.root()["year"].isNull());
+    EXPECT_EQ(DeviceClock::unixMilliseconds(), startClock + 2000);
+    EXPECT_EQ(command(R"({"do":"stats"})").root()["frames"].asInt(), 120);
+    EXPECT_EQ(command(R"({"do":"stats"})").root()["frames"].asInt(), 0);
+    boot();
+    EXPECT_EQ(Random::value(), first);
+}
+
+TEST_F(Driver, FindsSubclassesAlsoWhenSwitchedOff) {
+    const Document reply = command(R"({"do":"find","type":"InputProbeBase"})");
+    ASSERT_EQ(reply.root()["found"].size(), 2);
+    EXPECT_EQ(readAs<Document>(reply.root()["found"][1]).text(),
+              R"({"path":"Off/In","active":false,"position":[1.0,2.0,3.0],"texts":[],"fields":{"last":"Began"}})");
+}
+
+TEST_F(Driver, ABadCommandAnswersAnErrorAndChangesNothing) {
+    for (const char* line :
+         {"nonsense \xff", "[]", "{}", R"({"do":"fly"})", R"({"do":"step","frames":-1})",
+          R"({"do":"step","frames":"x"})", R"({"do":"tap","x":1})", R"({"do":"touch","phase":"hover","x":1,"y":1})",
+          R"({"do":"key","name":"Any"})", R"({"do":"screenshot","path":"/dev/null/a.png"})"}) {
+        const Document reply = command(line);
+        EXPECT_TRUE(reply.text().starts_with(R"({"error":)")) << line;
+    }
+    EXPECT_EQ(command(R"({"do":"state"})").root()["frame"].asInt(), 0);
+}
+
+} // namespace
+} // namespace ys
