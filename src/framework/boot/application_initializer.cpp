@@ -1,0 +1,76 @@
+#include "framework/boot/application_initializer.h"
+
+#include "engine/content/registry.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "framework/crash/crash_report_proxy.h"
+#include "framework/events/dispatcher.h"
+#include "platform/log.h"
+
+namespace ys {
+
+REGISTER(ApplicationInitializer);
+
+namespace {
+constexpr int frameRate = 60;
+} // namespace
+
+void ApplicationInitializer::onAwake() {
+    SingletonDontDestroy::onAwake();
+    Engine::current().targetFrameRate = frameRate;
+    DebugTimer::initialize();
+}
+
+void ApplicationInitializer::onEnable() {
+    Scenes::loaded().add(this, &ApplicationInitializer::OnSceneLoaded);
+}
+
+void ApplicationInitializer::onDisable() {
+    Scenes::loaded().remove(this, &ApplicationInitializer::OnSceneLoaded);
+}
+
+void ApplicationInitializer::applicationDidStart() {
+    Log::info("[ApplicationInitializer::applicationDidStart]");
+    Engine::current().verticalSync = false;
+    Engine::current().targetFrameRate = frameRate;
+    setLanguage();
+    setConfigData();
+    updateGameData();
+    setDatabaseOperations();
+}
+
+void ApplicationInitializer::OnSceneLoaded(Scene& scene) {
+    // The first of all scenes holds the objects that survive loads.
+    const bool isAlone = Scenes::all().size() <= 2;
+    Log::info("Loaded scene: {} mode: {}", scene.name(), isAlone ? "Single" : "Additive");
+    if (Dispatcher::instance())
+        dispatchEvent(Events::SceneLoaded, scene);
+    else
+        CrashReportProxy::LogException("[ApplicationInitializer::OnSceneLoaded] Dispatcher is null!");
+}
+
+void ApplicationInitializer::onFocus(bool focused) {
+    if (!focused) return;
+    Log::info("[ApplicationInitializer::onFocus]");
+    updateGameData();
+}
+
+void ApplicationInitializer::onPause(bool paused) {
+    Log::info("[ApplicationInitializer::onPause] {}", paused ? "True" : "False");
+}
+
+void ApplicationInitializer::onQuit() {
+    setDatabaseOperations();
+    SingletonDontDestroy::onQuit();
+}
+
+void ApplicationInitializer::onLowMemory() {
+    Log::info("[ApplicationInitializer::OnLowMemory]");
+}
+
+void ApplicationInitializer::onHideGame(bool isGameShown) {
+    Time::setScale(isGameShown ? 1 : 0);
+}
+
+} // namespace ys

@@ -1,0 +1,124 @@
+#include "framework/save/encrypted_database.h"
+
+#include "engine/content/fields.h"
+#include "framework/data/base_data_asset.h"
+#include "framework/save/base_database_migration.h"
+#include "platform/cipher.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ys {
+
+REGISTER(EncryptedDatabase);
+
+namespace {
+
+std::filesystem::path savePath() {
+    return Files::dataFolder() / "savegame.sdata";
+}
+
+/// Keeps a copy of a save that cannot be read, because the next write replaces it. The first copy is the one most
+/// likely to hold real progress, so later ones go beside it.
+void reportDamage() {
+    Log::error("[EncryptedDatabase::Load] Error deserializing save data, couldn't load!");
+    constexpr int maxCopies = 5;
+    std::error_code error;
+    auto copy = savePath() += ".damaged";
+    for (int number = 2; number <= maxCopies && std::filesystem::exists(copy, error); ++number)
+        copy = savePath() += ".damaged" + std::to_string(number);
+    if (!std::filesystem::copy_file(savePath(), copy, std::filesystem::copy_options::overwrite_existing, error))
+        std::filesystem::rename(savePath(), copy, error);
+    if (error) Log::error("[EncryptedDatabase::Load] The damaged save could not be kept: {}", error.message());
+}
+
+} // namespace
+
+void EncryptedDatabase::SaveGame() {
+    if (const auto store = instance()) store->Save();
+}
+
+std::string EncryptedDatabase::ENCRYPT_KEY() {
+    return Settings::getString("encryptKey");
+}
+
+std::string EncryptedDatabase::EncryptString(std::string_view key, std::string_view plainText) {
+    return base64Encode(aesEncrypt(key, plainText));
+}
+
+std::string EncryptedDatabase::DecryptString(std::string_view key, std::string_view cipherText) {
+    return aesDecrypt(key, base64Decode(cipherText));
+}
+
+void EncryptedDatabase::fields(Fields& f) {
+    f("_saveData", _saveData)("_migrations", _migrations);
+}
+
+void EncryptedDatabase::onAwake() {
+    Load();
+}
+
+void EncryptedDatabase::ResetDatabase() {
+    for (const auto& record : _saveData) record->reset();
+    Save();
+}
+
+void EncryptedDatabase::Save() {
+    if (!_saveData.empty()) Files::replace(savePath(), EncryptString(ENCRYPT_KEY(), GetSaveDataJson()));
+}
+
+std::string EncryptedDatabase::GetSaveDataJson(bool indented) const {
+    Document root;
+    root.writer().setObject();
+    for (const auto& record : _saveData) record->writeSave(root.writer()[record->saveName()]);
+    return root.text(indented);
+}
+
+void EncryptedDatabase::Load() {
+    if (_saveData.empty()) return;
+    std::optional<Document> root;
+    try {
+        if (const auto text = Files::read(savePath()))
+            root = Document::parse(DecryptString(ENCRYPT_KEY(), *text), "savegame.sdata", Strictness::Lenient);
+    } catch (const std::exception&) {
+        return reportDamage();
+    }
+    if (!root) return ResetDatabase();
+    if (root->json().is_null()) return;
+    if (!root->json().is_object()) return reportDamage();
+
+    migrate(*root);
+    if (!fillRecords(*root)) reportDamage();
+}
+
+void EncryptedDatabase::migrate(Document& root) const {
+    for (const auto& migration : _migrations) {
+        Json before = root.json();
+        try {
+            migration->Migrate(root.json());
+        } catch (const std::exception& error) {
+            root.json() = std::move(before);
+            Log::error("[EncryptedDatabase::Load] Migration failed! ({})", error.what());
+        }
+    }
+}
+
+/// A value that does not fit costs only the rest of its own record.
+bool EncryptedDatabase::fillRecords(const Document& root) const {
+    bool whole = true;
+    const Reader members = root.root();
+    for (const auto& record : _saveData) {
+        const std::string name = record->saveName();
+        try {
+            if (members.has(name)) record->readSave(members[name]);
+        } catch (const ContentError& error) {
+            Log::warning("[EncryptedDatabase::Load] {}", error.what());
+            whole = false;
+        }
+    }
+    return whole;
+}
+
+} // namespace ys

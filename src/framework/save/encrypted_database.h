@@ -1,0 +1,48 @@
+#pragma once
+
+#include "framework/singletons/singleton.h"
+
+namespace ys {
+
+class BaseDataAsset;
+class BaseDatabaseMigration;
+class Document;
+
+/// The save store: reads every progress record from one encrypted file when it wakes, and writes them all back on
+/// request. The file is replaced in one step, so it always holds a whole save. It lives in the boot scene.
+class EncryptedDatabase : public SingletonDontDestroy<EncryptedDatabase> {
+public:
+    /// Call it after every change of saved progress.
+    static void SaveGame();
+
+    /// The setting "encryptKey". Never log it.
+    static std::string ENCRYPT_KEY();
+    /// Base64 over AES-128-CBC. Both throw CipherError.
+    static std::string EncryptString(std::string_view key, std::string_view plainText);
+    static std::string DecryptString(std::string_view key, std::string_view cipherText);
+
+    void fields(Fields& f) override;
+
+    /// Resets every record and saves.
+    virtual void ResetDatabase();
+    /// Throws when the file cannot be written.
+    virtual void Save();
+    virtual void Load();
+    std::string GetSaveDataJson(bool indented = false) const;
+
+protected:
+    int executionOrder() const override { return BootOrder::Save; }
+    void onAwake() override;
+    /// The store stays reachable, so that what others change as they quit is still saved.
+    void onQuit() override {}
+
+    std::vector<Handle<BaseDataAsset>> _saveData;
+
+private:
+    void migrate(Document& root) const;
+    bool fillRecords(const Document& root) const;
+
+    std::vector<Handle<BaseDatabaseMigration>> _migrations;
+};
+
+} // namespace ys
