@@ -1,0 +1,5 @@
+#include "canvas.glsl"
+
+void main() {
+    fragColor = spriteWithEffects();
+}
