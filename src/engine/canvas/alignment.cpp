@@ -5,14 +5,13 @@
 namespace ys {
 namespace {
 
-const std::map<std::string, Vec2> places{
-    {"top-left", {0, 1}},    {"top", {0.5f, 1}},       {"top-right", {1, 1}},
-    {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
-    {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}}};
+const std::map<std::string, Vec2> places{{"top-left", {0, 1}},    {"top", {0.5f, 1}},       {"top-right", {1, 1}},
+                                         {"left", {0, 0.5f}},     {"center", {0.5f, 0.5f}}, {"right", {1, 0.5f}},
+                                         {"bottom-left", {0, 0}}, {"bottom", {0.5f, 0}},    {"bottom-right", {1, 0}}};
 
 const std::map<std::string, AnchorPreset> stretches{
-    {"stretch", {{0, 0}, {1, 1}}},         {"stretch-x", {{0, 0.5f}, {1, 0.5f}}}, {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
-    {"stretch-top", {{0, 1}, {1, 1}}},     {"stretch-bottom", {{0, 0}, {1, 0}}},  {"stretch-left", {{0, 0}, {0, 1}}},
+    {"stretch", {{0, 0}, {1, 1}}},      {"stretch-x", {{0, 0.5f}, {1, 0.5f}}}, {"stretch-y", {{0.5f, 0}, {0.5f, 1}}},
+    {"stretch-top", {{0, 1}, {1, 1}}},  {"stretch-bottom", {{0, 0}, {1, 0}}},  {"stretch-left", {{0, 0}, {0, 1}}},
     {"stretch-right", {{1, 0}, {1, 1}}}};
 
 } // namespace

@@ -7,7 +7,8 @@ namespace ys {
 class Reader;
 class Writer;
 
-/// A place in a rectangle, from (0, 0) at its bottom left to (1, 1). In content: "center", "left", "top-right" and so on.
+/// A place in a rectangle, from (0, 0) at its bottom left to (1, 1). In content: "center", "left", "top-right" and so
+/// on.
 struct Alignment {
     Vec2 point{0.5f, 0.5f};
 
@@ -16,7 +17,8 @@ struct Alignment {
     bool operator==(const Alignment&) const = default;
 };
 
-/// The anchors of a rectangle. In content: an alignment, "stretch", "stretch-x", "stretch-y", or "stretch-" and an edge.
+/// The anchors of a rectangle. In content: an alignment, "stretch", "stretch-x", "stretch-y", or "stretch-" and an
+/// edge.
 struct AnchorPreset {
     Vec2 min{0.5f, 0.5f}, max{0.5f, 0.5f};
 

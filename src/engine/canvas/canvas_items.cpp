@@ -70,7 +70,8 @@ public:
 
     CanvasItems finish() {
         std::ranges::stable_sort(_layers, {}, &Layer::order);
-        for (const Layer& layer : _layers) _result.items.insert(_result.items.end(), layer.items.begin(), layer.items.end());
+        for (const Layer& layer : _layers)
+            _result.items.insert(_result.items.end(), layer.items.begin(), layer.items.end());
         return std::move(_result);
     }
 
@@ -124,7 +125,8 @@ private:
         state.grey |= roles.control->looksOff();
         if (const float scale = roles.control->feedbackScale(); scale != 1 && roles.rect) {
             const Vec3 center = object.toWorld(Vec3(roles.rect->rect().center(), 0));
-            state.feedback = glm::scale(glm::translate(state.feedback.value_or(Mat4(1)), center * (1 - scale)), Vec3(scale));
+            state.feedback =
+                glm::scale(glm::translate(state.feedback.value_or(Mat4(1)), center * (1 - scale)), Vec3(scale));
         }
     }
 

@@ -69,7 +69,8 @@ void Dropdown::open() {
     const float height = rowHeight * std::min(float(_options.size()), maxRowsShown);
     const float bottom = own.y >= height ? own.y - height : std::min(own.max().y, Screen::size().y - height);
     scroll->rectTransform().setOffsets({own.x, bottom}, {own.max().x, bottom + height});
-    scroll->setNormalizedPosition(scroll->positionCentring(RectTransform::of(scroll->content()->object().child(_value))));
+    scroll->setNormalizedPosition(
+        scroll->positionCentring(RectTransform::of(scroll->content()->object().child(_value))));
 }
 
 void Dropdown::close() {

@@ -13,7 +13,8 @@ void SizeFitter::fields(Fields& f) {
 }
 
 void SizeFitter::fit(int axis) {
-    if (axis == 0 ? _width : _height) RectTransform::of(object()).setSize(axis, Layout::sizeOf(object(), axis).preferred);
+    if (axis == 0 ? _width : _height)
+        RectTransform::of(object()).setSize(axis, Layout::sizeOf(object(), axis).preferred);
 }
 
 void AspectFitter::fields(Fields& f) {

@@ -6,8 +6,8 @@ namespace ys {
 
 class GraphicPainter;
 
-/// Something flat that is drawn: on the screen when it is below a screen canvas, otherwise in the world, in the xy plane
-/// of its object. Derive from it and override paint() for shapes of your own.
+/// Something flat that is drawn: on the screen when it is below a screen canvas, otherwise in the world, in the xy
+/// plane of its object. Derive from it and override paint() for shapes of your own.
 class Graphic : public Component {
 public:
     void fields(Fields& f) override;

@@ -155,7 +155,8 @@ void Image::paint(GraphicPainter& painter) const {
                     vertices[i] = {point, region.uv({column.pictureAt(point.x), row.pictureAt(point.y)}), color(),
                                    Vec2(grey, shines ? shineAt(point, whole, shine) : PaintVertex::noShine)};
                 }
-                if (outline.count >= 3) painter.polygon(shading, region.texture, std::span(vertices).first(outline.count));
+                if (outline.count >= 3)
+                    painter.polygon(shading, region.texture, std::span(vertices).first(outline.count));
             };
             Outline outline{.count = 4};
             std::ranges::copy(cornersOf(cell), outline.points.begin());

@@ -25,7 +25,8 @@ std::string_view firstCharacter(std::string_view text) {
 
 void InputField::fields(Fields& f) {
     Control::fields(f);
-    f("text", _text)("label", _label)("placeholder", _placeholder)("content", content)("characterLimit", characterLimit);
+    f("text", _text)("label", _label)("placeholder", _placeholder)("content", content)("characterLimit",
+                                                                                       characterLimit);
     f("caret", _caret);
 }
 

@@ -18,7 +18,8 @@ SceneObject* reactorOf(SceneObject* target) {
     for (; target; target = target->parent())
         for (const auto& component : target->components()) {
             if (!component->activeAndEnabled() || dynamic_cast<ScrollView*>(component.get())) continue;
-            if (!dynamic_cast<PointerClickHandler*>(component.get()) && !dynamic_cast<PointerDownHandler*>(component.get()))
+            if (!dynamic_cast<PointerClickHandler*>(component.get()) &&
+                !dynamic_cast<PointerDownHandler*>(component.get()))
                 continue;
             const auto control = target->getComponent<Control>();
             return !control || control->isInteractable() ? target : nullptr;

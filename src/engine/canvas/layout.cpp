@@ -43,8 +43,8 @@ void measure(SceneObject& object, int axis) {
 
 void arrange(SceneObject& object, int axis) {
     forEnabled<LayoutFitter>(object, [&](LayoutFitter& fitter) { fitter.fit(axis); });
-    forEnabled<LayoutGroup>(object,
-                            [&](LayoutGroup& group) { axis == 0 ? group.setLayoutHorizontal() : group.setLayoutVertical(); });
+    forEnabled<LayoutGroup>(
+        object, [&](LayoutGroup& group) { axis == 0 ? group.setLayoutHorizontal() : group.setLayoutVertical(); });
     for (int i = 0; i < object.childCount(); ++i)
         if (object.child(i).activeSelf()) arrange(object.child(i), axis);
 }

@@ -30,7 +30,8 @@ void LayoutGroup::setChildAlongAxis(RectTransform& child, int axis, float positi
     child.setAnchors({0, 1}, {0, 1});
     if (size) child.setSize(axis, *size);
     const float length = child.size()[axis] * scale;
-    moveChild(child, axis, axis == 0 ? position + length * child.pivot().x : -position - length * (1 - child.pivot().y));
+    moveChild(child, axis,
+              axis == 0 ? position + length * child.pivot().x : -position - length * (1 - child.pivot().y));
 }
 
 void LayoutGroup::moveChild(RectTransform& child, int axis, float target) {

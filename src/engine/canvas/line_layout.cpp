@@ -68,7 +68,8 @@ void LineLayout::setChildrenAlongAxis(int axis) {
     if (axis != _mainAxis) {
         for (const auto& child : children) {
             const LayoutSize asked = childSizes(*child, axis);
-            const float slot = clamp(size - _padding.along(axis), asked.min, asked.flexible > 0 ? size : asked.preferred);
+            const float slot =
+                clamp(size - _padding.along(axis), asked.min, asked.flexible > 0 ? size : asked.preferred);
             placeInSlot(*child, axis, startOffset(axis, slot * childScale(*child, axis)), slot);
         }
         return;

@@ -53,7 +53,8 @@ void ScreenBatch::polygon(Shading shading, unsigned texture, std::span<const Pai
     _runKind = kind;
     _runMin = _runIndices.empty() ? min : glm::min(_runMin, min);
     _runMax = _runIndices.empty() ? max : glm::max(_runMax, max);
-    for (std::uint32_t i = 2; i < corners.size(); ++i) _runIndices.insert(_runIndices.end(), {first, first + i - 1, first + i});
+    for (std::uint32_t i = 2; i < corners.size(); ++i)
+        _runIndices.insert(_runIndices.end(), {first, first + i - 1, first + i});
 }
 
 void ScreenBatch::endRun() {

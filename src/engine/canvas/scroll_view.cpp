@@ -42,7 +42,8 @@ ScrollView::Range ScrollView::range() const {
     const Vec2 size = _content->size() * Vec2(_content->object().localScale());
     // A content smaller than the viewport rests where its pivot says.
     const Vec2 extent = glm::max(size, view.size());
-    const Vec2 anchor = view.min() + view.size() * glm::mix(_content->anchorMin(), _content->anchorMax(), _content->pivot());
+    const Vec2 anchor =
+        view.min() + view.size() * glm::mix(_content->anchorMin(), _content->anchorMax(), _content->pivot());
     const Vec2 max = view.min() + extent * _content->pivot() - anchor;
     return {max - (extent - view.size()), max};
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/canvas/sprite.h"
+
+namespace ys {
+
+/// Packs pictures onto shared, mipmapped texture pages, so that a whole screen draws from one or two textures.
+class SpriteAtlas {
+public:
+    SpriteRegion add(const SpritePixels& picture);
+    /// Deletes the pages; regions handed out before are void.
+    void clear();
+
+private:
+    struct Shelf {
+        int top, height, used;
+    };
+    struct Page {
+        unsigned texture = 0;
+        int side = 0;
+        std::vector<Shelf> shelves;
+
+        std::optional<glm::ivec2> reserve(int width, int height);
+    };
+
+    static Page makePage(int side);
+
+    std::vector<Page> _pages;
+};
+
+/// Half the size, with colours weighted by alpha so that edges do not darken. Both sides must be even.
+SpritePixels halved(const SpritePixels& picture);
+
+} // namespace ys
