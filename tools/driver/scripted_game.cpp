@@ -3,7 +3,6 @@
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
-#include "engine/render/frame.h"
 #include "platform/window.h"
 
 #include <chrono>
@@ -25,7 +24,7 @@ void ScriptedGame::step(int frames) {
     for (int i = 0; i < frames; ++i) {
         const auto begin = Clock::now();
         _application.frame(1.0 / 60);
-        if (_drawsEveryFrame) safely([this] { draw(); });
+        if (_drawsEveryFrame) safely([this] { draw(Quality::Live); });
         _stats.frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - begin).count());
     }
 }
@@ -63,7 +62,7 @@ void ScriptedGame::drag(Vec2 from, Vec2 to, int frames) {
 }
 
 void ScriptedGame::screenshot(const std::string& path) {
-    draw();
+    draw(Quality::Still);
     window().savePicture(path);
 }
 
@@ -72,9 +71,9 @@ Window& ScriptedGame::window() {
     return *_window;
 }
 
-void ScriptedGame::draw() {
+void ScriptedGame::draw(Quality quality) {
     Window& surface = window();
-    const auto drawn = drawFrame(Screen::viewport());
+    const auto drawn = drawFrame(Screen::viewport(), quality);
     surface.finish();
     _stats.drawCalls = std::max(_stats.drawCalls, drawn.drawCalls);
     _stats.triangles = std::max(_stats.triangles, drawn.triangles);

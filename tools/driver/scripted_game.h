@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "engine/core/math.h"
+#include "engine/render/frame.h"
 
 #include <functional>
 #include <utility>
@@ -47,7 +48,7 @@ public:
 
 private:
     Window& window();
-    void draw();
+    void draw(Quality quality);
 
     std::unique_ptr<Window> _window; // before the application, which may still free textures as it goes
     Application _application;

@@ -4,14 +4,24 @@
 
 namespace ys {
 
+class Camera;
+
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
 };
 
-// Placeholder: draws nothing.
-inline FrameStats drawFrame(const Viewport&) {
-    return {};
-}
+enum class Quality {
+    Live,  ///< as smooth as the machine can afford sixty times a second
+    Still, ///< for screenshots
+};
+
+/// Draws the main camera's picture and then the canvases into the bound framebuffer, which needs a depth buffer;
+/// what lies outside the viewport is cleared. Only this and drawCamera() need a GL context.
+FrameStats drawFrame(const Viewport& viewport, Quality quality = Quality::Live);
+
+/// Draws what a second camera sees and gives the GL texture that holds it: premultiplied colours, bottom row first,
+/// good until that camera is drawn again. The state of the pass that calls it is kept.
+unsigned drawCamera(const Camera& camera, int width, int height);
 
 } // namespace ys

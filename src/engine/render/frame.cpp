@@ -1,0 +1,113 @@
+#include "engine/render/frame.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/renderer.h"
+
+#include <list>
+
+namespace ys {
+namespace {
+
+constexpr float fogCloseness = 0.75f; // of the haze's usual distances
+constexpr Color borderColor = Color::rgb(0x1d2147);
+
+/// What is kept from one frame to the next, so that nothing is allocated again.
+struct FrameMemory : System {
+    struct CameraPicture {
+        Handle<const Camera> camera;
+        std::optional<gl::Target> target;
+    };
+
+    Sky clearDay;
+    DrawList mainList, secondList;
+    std::optional<gl::Target> picture;
+    std::list<CameraPicture> cameraPictures;
+
+    const Sky& sky() const {
+        const Handle<Sky>& chosen = RenderSettings::current().sky;
+        return chosen ? *chosen : clearDay;
+    }
+
+    std::optional<gl::Target>& targetOf(const Camera& camera) {
+        cameraPictures.remove_if([](const CameraPicture& entry) { return !entry.camera; });
+        for (CameraPicture& entry : cameraPictures)
+            if (entry.camera.get() == &camera) return entry.target;
+        cameraPictures.emplace_back().camera = &camera;
+        return cameraPictures.back().target;
+    }
+};
+
+void collect(DrawList& list, const View& view, LayerMask layers) {
+    list.begin(view);
+    for (Renderer* renderer : Renderer::all())
+        if (layers.contains(renderer->object().layer())) safely([&] { renderer->collect(list); });
+    list.finish();
+}
+
+/// The haze is complete where the view ends, so nothing is seen to appear.
+void collectMain(DrawList& list, const Camera& camera, const Sky& sky, float aspect) {
+    View::Lens lens = camera.view().lens;
+    const float closeness = RenderSettings::current().fog ? fogCloseness : 1;
+    lens.farClip = std::max(std::min(lens.farClip, sky.hazeEnd * closeness), lens.nearClip + 1);
+    const float span = std::max(lens.farClip - sky.hazeStart * closeness, lens.farClip * 0.1f);
+    list.haze = {1 / span, 1 - lens.farClip / span};
+    collect(list, {camera.object().position(), camera.object().rotation(), lens, aspect}, camera.cullingMask);
+}
+
+void clearBorder() {
+    glClearColor(borderColor.r, borderColor.g, borderColor.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void drawWorld(const Camera& camera, const Viewport& viewport, Quality quality) {
+    auto& memory = systemOf<FrameMemory>();
+    auto& painter = systemOf<Painter>();
+    const glm::ivec2 size(viewport.width, viewport.height);
+    collectMain(memory.mainList, camera, memory.sky(), float(size.x) / float(size.y));
+
+    if (quality == Quality::Live && gl::isSoftware()) {
+        const bool hasBorder = viewport.x > 0 || viewport.y > 0;
+        if (hasBorder) {
+            clearBorder();
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(viewport.x, viewport.y, size.x, size.y);
+        }
+        painter.paint(memory.mainList, memory.sky(), {});
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    {
+        const gl::KeepState keep;
+        painter.paintSmoothly(memory.mainList, memory.sky(), {}, size, memory.picture);
+    }
+    clearBorder();
+    painter.copy(*memory.picture);
+}
+
+} // namespace
+
+FrameStats drawFrame(const Viewport& viewport, Quality quality) {
+    if (viewport.width <= 0 || viewport.height <= 0) return {};
+    systemOf<Painter>();
+    gl::stats() = {};
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    if (const Handle<Camera> camera = Camera::main())
+        drawWorld(*camera, viewport, quality);
+    else
+        clearBorder();
+    return {gl::stats().drawCalls, gl::stats().triangles};
+}
+
+unsigned drawCamera(const Camera& camera, int width, int height) {
+    const glm::ivec2 size = glm::max(glm::ivec2(width, height), 1);
+    const gl::KeepState keep;
+    auto& memory = systemOf<FrameMemory>();
+    collect(memory.secondList, camera.view(float(size.x) / float(size.y)), camera.cullingMask);
+    return systemOf<Painter>()
+        .paintSmoothly(memory.secondList, memory.clearDay, camera.background, size, memory.targetOf(camera))
+        .texture();
+}
+
+} // namespace ys
