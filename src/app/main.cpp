@@ -1,4 +1,5 @@
 #include "app/application.h"
+#include "engine/audio/audio_output.h"
 #include "engine/core/engine.h"
 #include "engine/input/screen.h"
 #include "engine/input/window_events.h"
@@ -17,6 +18,7 @@ void play(const Options& options) {
     Application application(options);
     window.emplace(Window::Kind::OnScreen, options.size);
     Screen::setWindowSize(window->pixelSize().x, window->pixelSize().y);
+    systemOf<AudioOutput>().open();
     Links::setLaunching(true);
     application.start();
 

@@ -1,3 +1,4 @@
+#include "engine/canvas/button.h"
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
@@ -76,6 +77,28 @@ TEST_F(Driver, FindsSubclassesAlsoWhenSwitchedOff) {
     ASSERT_EQ(reply.root()["found"].size(), 2);
     EXPECT_EQ(readAs<Document>(reply.root()["found"][1]).text(),
               R"({"path":"Off/In","active":false,"position":[1.0,2.0,3.0],"texts":[],"fields":{"last":"Began"}})");
+}
+
+TEST_F(Driver, SeesTheInterfaceFromTheTopLeftAndTapsIt) {
+    Content::provide("scenes/Menu", R"({"children": [{"name": "Screen", "Canvas": {}, "children": [
+        {"name": "Claim", "RectTransform": {"anchor": "top-left", "pos": [10, -20], "size": [300, 100]}, "Button": {},
+         "children": [{"name": "Label", "RectTransform": {"anchor": "stretch"},
+                       "Text": {"text": "<color=#ff0000>Get</color> 5"}}]}]}]})");
+    boot("Menu");
+    step();
+    const Document ui = command(R"({"do":"ui"})");
+    EXPECT_EQ(readAs<Document>(ui.root()["buttons"]).text(),
+              R"([{"path":"Screen/Claim","rect":[10.0,20.0,300.0,100.0],"texts":["Get 5"]}])");
+    EXPECT_EQ(ui.root()["texts"][0]["text"].asText(), "Get 5");
+    EXPECT_EQ(command(R"({"do":"find","type":"Button"})").root()["found"][0]["texts"][0].asText(), "Get 5");
+
+    int clicks = 0;
+    const auto button = findObject<Button>();
+    button->onClick.add(button.get(), [&clicks] { ++clicks; });
+    tapButton("Get 5");
+    tapButton("Screen/Claim");
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(hasButton("laim"));
 }
 
 TEST_F(Driver, ABadCommandAnswersAnErrorAndChangesNothing) {

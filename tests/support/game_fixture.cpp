@@ -1,6 +1,7 @@
 #include "support/game_fixture.h"
 
 #include "driver/commands.h"
+#include "driver/interface.h"
 #include "engine/core/format.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
@@ -81,6 +82,21 @@ void GameTest::finishRequests() {
 
 void GameTest::advanceClock(double seconds) {
     DeviceClock::advance(TimeSpan::fromSeconds(seconds));
+}
+
+bool GameTest::hasButton(std::string_view pathOrText) {
+    return findButton(pathOrText).has_value();
+}
+
+void GameTest::tapButton(std::string_view pathOrText) {
+    if (!stepUntil([pathOrText] { return hasButton(pathOrText); }, 10))
+        throw std::runtime_error(
+            fmt::format("no button \"{}\" is within reach: {}", pathOrText, command(R"({"do":"ui"})").text()));
+    tap(*findButton(pathOrText));
+}
+
+bool GameTest::shows(std::string_view text) {
+    return std::ranges::any_of(screenTexts(), containing(text));
 }
 
 Document GameTest::command(std::string_view line) {

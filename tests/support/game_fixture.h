@@ -52,6 +52,12 @@ protected:
 
     void tap(Vec2 point) { game().tap(point); }
     void drag(Vec2 from, Vec2 to, int frames = 10) { game().drag(from, to, frames); }
+    /// Whether a tap could reach a control that shows this text, or whose path ends so: "Claim", "Settings/Close".
+    static bool hasButton(std::string_view pathOrText);
+    /// Waits up to 10 s for that control and taps it. Throws, naming what is on screen, when it does not come.
+    void tapButton(std::string_view pathOrText);
+    /// Whether some text on screen contains this one.
+    static bool shows(std::string_view text);
     void screenshot(const std::string& path) { game().screenshot(path); }
     /// The reply to one line of the driver's language.
     Document command(std::string_view line);

@@ -1,6 +1,7 @@
 #include "driver/commands.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 
 namespace ys {
 namespace {
@@ -11,6 +12,7 @@ void describe(Component& component, Writer entry) {
     entry["active"].set(object.activeInHierarchy());
     writeValue(entry["position"], object.position());
     entry["texts"].setArray();
+    for (const auto& label : object.getComponentsInChildren<Text>()) entry["texts"].append().set(label->plainText());
     entry["fields"].setObject();
     Fields::of(component).write(entry["fields"]);
 }
