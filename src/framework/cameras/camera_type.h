@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ys {
+
+enum class CameraType { Main, Runner, EndGame, AgainstEnemy, MetaMain, MetaSettlementSelection, MetaBattle };
+
+} // namespace ys
