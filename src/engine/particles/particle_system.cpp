@@ -14,6 +14,14 @@ struct ParticleSeeds : System {
     RandomGenerator random{7919};
 };
 
+/// Brings a picture that faces the camera nearer by its radius without changing how it looks, so that the ground or
+/// the thing that was hit does not slice through it.
+void liftTowards(const View& view, const ParticleState& particle, std::array<Vec3, 4>& corners) {
+    const float distance = glm::distance(view.position, particle.position);
+    if (view.lens.orthographic || distance <= particle.size.x) return;
+    for (Vec3& corner : corners) corner = lerp(corner, view.position, particle.size.x / 2 / distance);
+}
+
 } // namespace
 
 REGISTER(ParticleSystem);
@@ -88,7 +96,8 @@ void ParticleSystem::collect(DrawList& list) {
     vertices.reserve(4 * _particles.size());
     for (const ParticleState& particle : particles()) {
         constexpr Vec2 uvs[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
-        const auto corners = particleCorners(settings, particle, view);
+        auto corners = particleCorners(settings, particle, view);
+        if (settings.facing == ParticleFacing::Camera) liftTowards(list.view(), particle, corners);
         for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], particle.color});
     }
     // The later layers of an effect are drawn over the earlier ones.

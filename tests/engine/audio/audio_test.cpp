@@ -4,6 +4,10 @@
 #include "engine/content/content.h"
 #include "engine/core/time.h"
 #include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+#include <fstream>
+#include <thread>
 
 namespace ys {
 namespace {
@@ -63,15 +67,32 @@ TEST_F(Audio, SourcesKeepRealTimeWithoutADevice) {
 }
 
 TEST_F(Audio, RestartingOrReopeningTheOutputCutsNoSound) {
-    setenv("ALSOFT_DRIVERS", "null", 1);
+    // The library's own file output stands in for a speaker; each opening starts the file afresh.
+    const TempFolder folder;
+    const auto config = folder.path() / "output.conf", recording = folder.path() / "heard.wav";
+    std::ofstream(config) << "[general]\nsample-type=int16\ndither=false\n[wave]\nfile=" << recording.string() << "\n";
+    setenv("ALSOFT_CONF", config.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    const auto soundArrives = [&] {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::ifstream file(recording, std::ios::binary);
+            if (std::count_if(std::istreambuf_iterator(file), {}, [](char byte) { return byte != 0; }) > 2000)
+                return true;
+        }
+        return false;
+    };
+
     auto& output = systemOf<AudioOutput>();
     ASSERT_TRUE(output.open());
     source->play();
     step(20);
     output.restart();
     step(20);
+    EXPECT_TRUE(soundArrives());
     ASSERT_TRUE(output.open());
     EXPECT_NEAR(framesUntilSilent(), 20, 1);
+    EXPECT_TRUE(soundArrives());
 }
 
 } // namespace
