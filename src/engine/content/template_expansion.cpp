@@ -166,7 +166,7 @@ private:
             const Quat swing = euler(repeat.turn * float(index));
             const Vec3 position = swing * (vector("position") + repeat.step * float(index));
             const Quat rotation = swing * euler(vector("rotation"));
-            if (position != Vec3()) writeValue(Writer(object["position"]), position);
+            if (position != vector("position")) writeValue(Writer(object["position"]), position);
             if (swing != Quat()) writeValue(Writer(object["rotation"]), rotation);
             children.push_back(std::move(object));
         }
