@@ -4,7 +4,9 @@
 #include "engine/render/painter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
+#include "engine/render/smoothing_choice.h"
 
+#include <chrono>
 #include <list>
 
 namespace ys {
@@ -21,6 +23,7 @@ struct FrameMemory : System {
     };
 
     Sky clearDay;
+    SmoothingChoice smoothing;
     DrawList mainList, secondList;
     std::optional<gl::Target> picture;
     std::list<CameraPicture> cameraPictures;
@@ -61,13 +64,13 @@ void clearBorder() {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void drawWorld(const Camera& camera, const Viewport& viewport, Quality quality) {
+void drawWorld(const Camera& camera, const Viewport& viewport, bool smooth) {
     auto& memory = systemOf<FrameMemory>();
     auto& painter = systemOf<Painter>();
     const glm::ivec2 size(viewport.width, viewport.height);
     collectMain(memory.mainList, camera, memory.sky(), float(size.x) / float(size.y));
 
-    if (quality == Quality::Live && gl::isSoftware()) {
+    if (!smooth) {
         const bool hasBorder = viewport.x > 0 || viewport.y > 0;
         if (hasBorder) {
             clearBorder();
@@ -90,13 +93,23 @@ void drawWorld(const Camera& camera, const Viewport& viewport, Quality quality) 
 
 FrameStats drawFrame(const Viewport& viewport, Quality quality) {
     if (viewport.width <= 0 || viewport.height <= 0) return {};
-    systemOf<Painter>();
+    auto& painter = systemOf<Painter>();
+    SmoothingChoice& smoothing = systemOf<FrameMemory>().smoothing;
+    const bool smooth = quality == Quality::Still || smoothing.smooth();
+    if (quality == Quality::Live) painter.warmUp(smooth);
+
+    const auto begin = std::chrono::steady_clock::now();
     gl::stats() = {};
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     if (const Handle<Camera> camera = Camera::main())
-        drawWorld(*camera, viewport, quality);
+        drawWorld(*camera, viewport, smooth);
     else
         clearBorder();
+    if (quality == Quality::Live && gl::isSoftware()) {
+        glFinish();
+        smoothing.recordFrame(
+            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - begin).count());
+    }
     return {gl::stats().drawCalls, gl::stats().triangles};
 }
 

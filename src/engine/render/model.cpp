@@ -11,7 +11,7 @@ namespace ys {
 namespace {
 
 constexpr int deepestNesting = 32;
-constexpr float footShade = 0.88f; // primitives darken a little towards the ground, which sets them off from each other
+constexpr float footShade = 0.9f; // primitives darken a little towards the ground, which sets them off from each other
 
 using ColorNames = std::map<std::string, Color, std::less<>>;
 

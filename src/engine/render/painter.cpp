@@ -4,6 +4,8 @@
 #include "engine/render/shader_files.h"
 #include "engine/render/sky.h"
 
+#include <utility>
+
 namespace ys {
 namespace {
 
@@ -64,6 +66,23 @@ Painter::Painter() {
     const Vertex corners[] = {{.uv = {0, 0}}, {.uv = {0, 1}}, {.uv = {1, 1}}, {.uv = {1, 0}}};
     const std::uint32_t indices[] = {0, 1, 2, 0, 2, 3};
     _screen.upload(corners, 4, indices, 6);
+}
+
+void Painter::warmUp(bool smooth) {
+    if (std::exchange(_warm[smooth], true)) return;
+    const gl::KeepState keep;
+    std::optional<gl::Target> samples;
+    if (smooth) samples.emplace(1, 1, sampleCount);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    glBindTexture(GL_TEXTURE_2D, Sprite().region().texture);
+    for (auto& [name, program] : _surfaces) {
+        program.use();
+        for (const Pass pass : {Pass::Opaque, Pass::Transparent}) {
+            enterPass(name == screenEffectShader ? Pass::Screen : pass);
+            _screen.draw(0, 3);
+        }
+    }
 }
 
 void Painter::paint(const DrawList& list, const Sky& sky, std::optional<Color> background) {

@@ -23,6 +23,10 @@ public:
     /// Covers the viewport with a target's colours.
     void copy(const gl::Target& source);
 
+    /// A driver may put off compiling until a shader first draws into a kind of target. This draws nothing with each of
+    /// them, so that none is compiled in the middle of a run.
+    void warmUp(bool smooth);
+
 private:
     void paintSky(const View& view, const Sky& sky);
     void paintBatch(const DrawList& list, const DrawList::Batch& batch);
@@ -32,6 +36,7 @@ private:
     gl::Program _copyProgram{"screen.vert", "copy.frag"};
     gl::Buffer _world{sizeof(Vertex)}, _sky{sizeof(Vertex)}, _screen{sizeof(Vertex)};
     std::vector<std::uint32_t> _skyIndices;
+    bool _warm[2] = {};                                      // plain, smooth
     std::map<std::pair<int, int>, gl::Target> _multisampled; // by size
 };
 

@@ -21,14 +21,14 @@ public:
     Color horizon = Color::rgb(0xd9f2ff);
     float spread = 0.42f; // the sine of the elevation at which the zenith's colour is reached
     Color cloudColor;
-    int cloudCount = 26; // all the way round
+    int cloudCount = 32; // all the way round
     float hazeStart = 45;
     float hazeEnd = 170; // nothing is drawn beyond it
 
-    Vec3 toSun{-0.42f, 0.76f, -0.5f};
-    Color sunColor{0.42f, 0.38f, 0.29f};
+    Vec3 toSun{-0.38f, 0.68f, -0.62f};
+    Color sunColor{0.44f, 0.4f, 0.31f};
     Color skyLight{0.68f, 0.71f, 0.78f};
-    Color groundLight{0.5f, 0.49f, 0.58f};
+    Color groundLight{0.56f, 0.54f, 0.63f};
 
 private:
     mutable std::shared_ptr<const Mesh> _mesh;

@@ -1,0 +1,89 @@
+#include "engine/content/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame.h"
+#include "engine/render/gl.h"
+#include "engine/render/mesh_renderer.h"
+#include "platform/window.h"
+#include "support/engine_fixture.h"
+
+namespace ys {
+namespace {
+
+/// Draws with a real, offscreen context, and reads the pixels back.
+class Picture : public EngineTest {
+protected:
+    static constexpr Viewport viewport{10, 0, 100, 100};
+
+    static void spawnQuad(const std::string& color, Vec3 position, const std::string& layer = "Default") {
+        spawn(R"({"layer": ")" + layer + R"(", "MeshRenderer": {"model": {"quad": 2, "glow": 1}, "tint": ")" + color +
+              R"("}})")
+            ->setPosition(position);
+    }
+
+    static testing::AssertionResult shows(int x, int y, glm::ivec3 expected) {
+        glm::u8vec4 pixel;
+        glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        if (glm::distance(Vec3(pixel), Vec3(expected)) < 8) return testing::AssertionSuccess();
+        return testing::AssertionFailure() << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b;
+    }
+
+    Window window{Window::Kind::Offscreen, {120, 100}};
+};
+
+TEST_F(Picture, ShowsDepthGlassHazeAndLayers) {
+    spawn(R"({"Camera": {"fieldOfView": 90, "cullingMask": "Default"},
+              "SceneSky": {"sky": {"type": "Sky", "zenith": "#00ffff", "horizon": "#ffff00", "cloudCount": 0}}})");
+    spawnQuad("#0000ff/0.5", {2, 0, 4});
+    spawnQuad("#ff0000", {2.5f, 0, 5});
+    spawnQuad("#00ff00", {3, 0, 6});
+    spawnQuad("#00ff00", {0, 0, 2}, "UICamera");
+    spawn(R"({"position": [-80, -80, 168], "MeshRenderer": {"model": {"quad": 40, "color": "black"}}})");
+    drawFrame(viewport);
+    EXPECT_TRUE(shows(85, 50, {128, 0, 128}));
+    EXPECT_TRUE(shows(60, 98, {0, 255, 255}));
+    EXPECT_TRUE(shows(60, 45, {255, 255, 0}));
+    EXPECT_TRUE(shows(36, 26, {251, 251, 0}));
+    EXPECT_TRUE(shows(4, 50, {0x1d, 0x21, 0x47}));
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
+}
+
+TEST_F(Picture, ScreenEffectFollowsItsProgress) {
+    spawn(R"({"Camera": {}, "SceneSky": {"sky": {"type": "Sky", "horizon": "black"}}})");
+    const MaterialRef effect =
+        spawn(R"({"MeshRenderer": {"material": {"extends": "screen_effect", "color": "#ff0000", "_Streaks": 0}}})")
+            ->getComponent<MeshRenderer>()
+            ->material();
+    drawFrame(viewport, Quality::Still);
+    EXPECT_TRUE(shows(10, 0, {0, 0, 0}));
+    effect->setFloat("_Progress", 1);
+    drawFrame(viewport, Quality::Still);
+    EXPECT_TRUE(shows(10, 0, {255, 0, 0}));
+    EXPECT_TRUE(shows(60, 45, {0, 0, 0}));
+}
+
+TEST_F(Picture, SecondCameraDrawsOnlyItsLayer) {
+    const auto camera = spawn(R"({"Camera": {"main": false, "cullingMask": "UICamera"}})")->getComponent<Camera>();
+    spawnQuad("#ff0000", {0, 0, 2});
+    spawnQuad("#00ff00", {0, 0, 5}, "UICamera");
+    const unsigned texture = drawCamera(*camera, 40, 40);
+    const gl::Target reader(40, 40);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture, 0);
+    EXPECT_TRUE(shows(20, 20, {0, 255, 0}));
+    EXPECT_TRUE(shows(2, 20, {0, 0, 0}));
+}
+
+TEST_F(Picture, ModelSpriteIsUprightAndOutlined) {
+    Content::provide("models/test/cone", R"({"cone": [1, 2], "color": "#ff0000", "glow": 1, "picture": [0, 0, 0]})");
+    EXPECT_FALSE(Sprite::find("model:test/none"));
+    const SpritePixels picture = Sprite::named("model:test/cone").pixels();
+    const auto at = [&](float x, float y) {
+        const auto* pixel = &picture.rgba[(toInt(y * picture.height) * picture.width + toInt(x * picture.width)) * 4];
+        return glm::ivec4(pixel[0], pixel[1], pixel[2], pixel[3]);
+    };
+    EXPECT_EQ(at(0.2f, 0.1f).a, 0);
+    EXPECT_EQ(at(0.2f, 0.9f), glm::ivec4(255, 0, 0, 255));
+    EXPECT_EQ(at(0.5f, 0.985f), glm::ivec4(0x1d, 0x21, 0x47, 255));
+}
+
+} // namespace
+} // namespace ys
