@@ -7,7 +7,7 @@
 
 namespace ys {
 
-enum class Shading { Solid, Sprite, SpriteEffects, Glyph };
+enum class Shading { Solid, Sprite, SpriteEffects, Glyph, Premultiplied };
 
 /// A corner of a painted polygon, in the space of the graphic's object.
 struct PaintVertex {
@@ -26,8 +26,8 @@ class GraphicPainter {
 public:
     /// A convex polygon. Glyphs come from the font's atlas, whatever `texture` says.
     virtual void polygon(Shading shading, unsigned texture, std::span<const PaintVertex> corners) = 0;
-    /// Draws something foreign at this point of the order, given the pixels that `area` covers. Only on the screen.
-    virtual void inset(const Rect& /*area*/, std::function<void(const Rect& pixels)> /*draw*/) {}
+    /// What the groups above the graphic leave of its alpha. The painter applies it by itself.
+    virtual float opacity() const = 0;
 
     /// A whole sprite. The corners are bottom left, top left, top right and bottom right.
     void sprite(Sprite sprite, const std::array<Vec2, 4>& corners, Color color);

@@ -54,14 +54,11 @@ void RectTransform::expandShorthand() {
 
 void RectTransform::onParentChanged() {
     if (!_loaded) return;
-    if (object().parent().id() != _parentObject.id()) {
-        _parentObject = object().parent();
-        // Keeping the world pose has changed the local position; otherwise the anchored position is what stays.
-        const Vec2 local(object().localPosition());
-        if (local != _placedAt && !_fillsScreen) _anchoredPosition = local - anchorPoint();
-    } else {
+    const bool moved = std::exchange(_parentObject, object().parent()).id() != object().parent().id();
+    if (moved && object().keptWorldPose() && !_fillsScreen)
+        _anchoredPosition = Vec2(object().localPosition()) - anchorPoint();
+    else
         noticeMove();
-    }
     place();
 }
 

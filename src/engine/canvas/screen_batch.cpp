@@ -1,7 +1,6 @@
 #include "engine/canvas/screen_batch.h"
 
 #include "engine/canvas/graphic.h"
-#include "engine/input/screen.h"
 
 #include <ranges>
 
@@ -11,18 +10,16 @@ constexpr float faintest = 1.f / 255;
 constexpr float offBrightness = 0.88f;
 } // namespace
 
-void ScreenBatch::build(const CanvasItems& screen, const Rect& viewport) {
+void ScreenBatch::build(const CanvasItems& screen, float pixelsPerScreenUnit) {
     _vertices.clear();
     _batches.clear();
-    _viewport = viewport;
-    _pixelsPerScreenUnit = viewport.width / Screen::size().x;
     for (const CanvasItem& item : screen.items) {
         if (!item.graphic || item.alpha * item.graphic->alpha() < faintest) continue;
         const float areaScale = std::abs(glm::determinant(glm::mat2(Vec2(item.matrix[0]), Vec2(item.matrix[1]))));
         if (!(areaScale > 0)) continue;
         _item = &item;
         _clipBox = screen.clips[item.clip].box;
-        _pixelsPerUnit = std::sqrt(areaScale) * _pixelsPerScreenUnit;
+        _pixelsPerUnit = std::sqrt(areaScale) * pixelsPerScreenUnit;
         safely([&] { item.graphic->paint(*this); });
         endRun();
     }
@@ -62,22 +59,13 @@ void ScreenBatch::endRun() {
     const Rect box = intersection(rectBetween(_runMin, _runMax), _clipBox);
     Batch* home = nullptr;
     for (Batch& batch : _batches | std::views::reverse) {
-        if (batch.kind == _runKind && !batch.inset) home = &batch;
+        if (batch.kind == _runKind) home = &batch;
         if (std::ranges::any_of(batch.covered, [&](const Rect& other) { return overlaps(box, other); })) break;
     }
     if (!home) home = &_batches.emplace_back(Batch{_runKind});
     home->indices.insert(home->indices.end(), _runIndices.begin(), _runIndices.end());
     home->covered.push_back(box);
     _runIndices.clear();
-}
-
-void ScreenBatch::inset(const Rect& area, std::function<void(const Rect& pixels)> draw) {
-    endRun();
-    const Rect box = boundsOf(area, _item->matrix);
-    if (!overlaps(box, _clipBox)) return;
-    const Rect pixels = rectBetween(glm::round(_viewport.min() + box.min() * _pixelsPerScreenUnit),
-                                    glm::round(_viewport.min() + box.max() * _pixelsPerScreenUnit));
-    _batches.push_back({{Shading::Solid, 0, _item->clip}, {}, {box}, [=] { draw(pixels); }});
 }
 
 } // namespace ys

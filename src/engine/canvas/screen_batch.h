@@ -25,24 +25,20 @@ public:
         Kind kind;
         std::vector<std::uint32_t> indices;
         std::vector<Rect> covered;
-        std::function<void()> inset; // drawn in place of indices
     };
 
-    /// `viewport` is the screen's rectangle in pixels.
-    void build(const CanvasItems& screen, const Rect& viewport);
+    void build(const CanvasItems& screen, float pixelsPerScreenUnit);
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<Batch>& batches() const { return _batches; }
 
     void polygon(Shading shading, unsigned texture, std::span<const PaintVertex> corners) override;
-    void inset(const Rect& area, std::function<void(const Rect& pixels)> draw) override;
+    float opacity() const override { return _item->alpha; }
 
 private:
     void endRun();
 
     std::vector<Vertex> _vertices;
     std::vector<Batch> _batches;
-    Rect _viewport;
-    float _pixelsPerScreenUnit = 1;
 
     const CanvasItem* _item = nullptr;
     Rect _clipBox;

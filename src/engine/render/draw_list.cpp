@@ -177,6 +177,16 @@ void DrawList::addStrip(std::span<const EffectVertex> pairs, Sprite sprite, Blen
     close({.pass = Pass::Transparent, .shader = "sprite", .sprite = region, .order = farToNear(position)});
 }
 
+void DrawList::addPolygon(std::span<const Vertex> corners, std::string_view shader, unsigned texture, Vec3 position) {
+    unsigned beyond = ~0u;
+    for (const Vertex& corner : corners) beyond &= _view.sidesBeyond(corner.position);
+    if (beyond) return;
+    const auto at = uint32_t(_vertices.size());
+    _vertices.insert(_vertices.end(), corners.begin(), corners.end());
+    for (uint32_t i = 2; i < corners.size(); ++i) _indices.insert(_indices.end(), {at, at + i - 1, at + i});
+    close({.pass = Pass::Transparent, .shader = shader, .sprite = {texture}, .order = farToNear(position)});
+}
+
 void DrawList::addShadow(const Mesh::Shadow& shadow) {
     const auto at = uint32_t(_vertices.size());
     const glm::u8vec4 color = toBytes(shadowColor.withAlpha(shadowColor.a * shadow.strength));

@@ -46,6 +46,8 @@ public:
     void addQuads(std::span<const EffectVertex> corners, Sprite sprite, Blend blend, Vec3 position);
     /// A ribbon: two vertices, left and right, for each point along it.
     void addStrip(std::span<const EffectVertex> pairs, Sprite sprite, Blend blend, Vec3 position);
+    /// A transparent convex polygon whose texture coordinates point straight into `texture`.
+    void addPolygon(std::span<const Vertex> corners, std::string_view shader, unsigned texture, Vec3 position);
     void addShadow(const Mesh::Shadow& shadow);
     /// Covers the picture, when the material's shader is "screen_effect" and its "_Progress" is above 0.
     void addScreenEffect(const Material& material);

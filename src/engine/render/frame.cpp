@@ -1,5 +1,6 @@
 #include "engine/render/frame.h"
 
+#include "engine/canvas/canvas_drawing.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_settings.h"
@@ -46,6 +47,7 @@ void collect(DrawList& list, const View& view, LayerMask layers) {
     list.begin(view);
     for (Renderer* renderer : Renderer::all())
         if (layers.contains(renderer->object().layer())) safely([&] { renderer->collect(list); });
+    collectWorldGraphics(list, layers);
     list.finish();
 }
 
@@ -105,6 +107,7 @@ FrameStats drawFrame(const Viewport& viewport, Quality quality) {
         drawWorld(*camera, viewport, smooth);
     else
         clearBorder();
+    drawCanvases(viewport);
     if (quality == Quality::Live && gl::isSoftware()) {
         glFinish();
         smoothing.recordFrame(

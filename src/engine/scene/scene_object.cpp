@@ -54,6 +54,7 @@ void SceneObject::moveBelow(SceneObject& parent, bool keepWorldPose) {
     _parent = &parent;
     setScene(parent._scene);
     invalidatePose();
+    _keptWorldPose = keepWorldPose;
     if (keepWorldPose) {
         setPosition(worldPosition);
         setRotation(worldRotation);

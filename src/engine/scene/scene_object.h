@@ -47,6 +47,8 @@ public:
     Handle<SceneObject> parent() const { return _parent && _parent->_parent ? _parent : nullptr; }
     /// None moves it to the top of its scene.
     void setParent(SceneObject* parent, bool keepWorldPose = true);
+    /// Whether its last change of parent kept the world pose.
+    bool keptWorldPose() const { return _keptWorldPose; }
     /// True also for the object itself.
     bool isChildOf(const SceneObject& ancestor) const;
     int childCount() const { return int(_children.size()); }
@@ -198,6 +200,7 @@ private:
     bool _activeSelf = true;
     bool _activeInHierarchy = false;
     bool _dying = false;
+    bool _keptWorldPose = false;
     int _layer = 0;
     mutable std::uint32_t _poseVersion = 0;
     mutable Mat4 _worldMatrix;

@@ -43,7 +43,7 @@ public:
     Rect textRect() const;
 
     /// Ems; 0 gives plain letters without a lip.
-    float outline = 0.09f;
+    float outline = 0.08f;
     /// Ems by which the outline is thicker at the bottom.
     float lip = 0.065f;
     Color outlineColor = Color::rgb(0x1d2147);

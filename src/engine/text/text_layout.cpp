@@ -15,7 +15,8 @@ PlacedCharacter measure(const StyledCharacter& character, float tracking) {
     placed.style = character.style;
     placed.glyph = character.sprite ? nullptr : &Font::glyph(character.code);
     placed.sprite = placed.glyph ? placed.glyph->picture : character.sprite;
-    const float width = placed.sprite ? placed.sprite.size().x / placed.sprite.size().y : placed.glyph->advance;
+    const float width =
+        placed.sprite ? placed.sprite.size().x / placed.sprite.size().y + 2 * pictureMargin : placed.glyph->advance;
     if (width > 0)
         placed.advance = (width + tracking + (character.code == U' ' ? spaceWidening : 0)) * placed.style.scale;
     return placed;

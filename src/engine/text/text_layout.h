@@ -8,6 +8,9 @@ namespace ys {
 
 struct Glyph;
 
+/// Ems on each side of an inline picture, which is one em high.
+inline constexpr float pictureMargin = 0.07f;
+
 /// A glyph or an inline picture at its place. Lengths are in ems of the whole text.
 struct PlacedCharacter {
     const Glyph* glyph = nullptr;

@@ -51,8 +51,11 @@ void paintCoat(GraphicPainter& painter, const TextLayout& layout, Vec2 topLeft, 
         const Vec2 pen = topLeft + character.pen * look.size - Vec2(0, coat.drop * em);
         Color color = look.color;
         if (const auto& tag = character.style.color) color = {tag->r, tag->g, tag->b, tag->a * color.a};
-        // Squared, or the coats under a fading face would turn it dark.
-        if (!coat.face) color = look.outlineColor.withAlpha(look.outlineColor.a * color.a * color.a);
+        if (!coat.face) {
+            // The coats lie on top of one another; they fade sooner, or they would darken a fading face.
+            const float opacity = color.a * painter.opacity();
+            color = look.outlineColor.withAlpha(look.outlineColor.a * color.a * opacity * opacity);
+        }
         if (!character.glyph->blank) paintGlyph(painter, *character.glyph, pen, em, coat.growth, color);
         if (coat.face && (look.strikethrough || character.style.struck))
             paintRule(painter, pen, character.advance * look.size, em, coat.growth, color);
@@ -72,8 +75,9 @@ void paintText(GraphicPainter& painter, const TextLayout& layout, Vec2 topLeft, 
     for (const PlacedCharacter& character : layout.characters) {
         if (!character.sprite) continue;
         const float em = look.size * character.style.scale;
-        const Vec2 min = topLeft + character.pen * look.size + Vec2(0, (Font::capHeight - 1) / 2 * em);
-        painter.sprite(character.sprite, Rect{min.x, min.y, character.advance * look.size, em},
+        const Vec2 min = topLeft + character.pen * look.size + Vec2(pictureMargin, (Font::capHeight - 1) / 2) * em;
+        painter.sprite(character.sprite,
+                       Rect{min.x, min.y, em * character.sprite.size().x / character.sprite.size().y, em},
                        Color{}.withAlpha(look.color.a));
     }
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace ys {
+
+class DrawList;
+struct LayerMask;
+struct Viewport;
+
+/// Draws the screen canvases over what the bound framebuffer holds.
+void drawCanvases(const Viewport& viewport);
+/// Adds the texts, sprites and canvases that stand in the world.
+void collectWorldGraphics(DrawList& list, LayerMask layers);
+
+} // namespace ys
