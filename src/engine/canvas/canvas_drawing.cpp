@@ -26,6 +26,7 @@ public:
     ~CanvasDrawer() override { Sprite::releaseTextures(); }
 
     void draw(const Viewport& viewport) {
+        if (!std::exchange(_warm, true)) warmUp(viewport);
         Layout::flush();
         const CanvasItems screen = screenItems();
         _batch.build(screen, float(viewport.width) / Screen::size().x);
@@ -44,6 +45,27 @@ public:
     }
 
 private:
+    /// Drivers finish compiling a program when it first draws; that must not happen in the middle of play.
+    void warmUp(const Viewport& viewport) {
+        const ScreenBatch::Vertex corners[] = {{.position = {0, 0}}, {.position = {0, 9}}, {.position = {9, 0}}};
+        const std::uint32_t indices[] = {0, 1, 2};
+        const unsigned sprites = Sprite().region().texture, glyphs = glyphTexture();
+        _buffer.upload(corners, 3, indices, 3);
+        setState(viewport);
+        setScissor(viewport, {});
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, sprites);
+        glActiveTexture(GL_TEXTURE0);
+        for (gl::Program* program : {&_solid, &_sprite, &_effects, &_glyph, &_maskedSprite, &_maskedGlyph}) {
+            program->use();
+            program->set("uScreenSize", Screen::size());
+            program->set("uMask", 1);
+            glBindTexture(GL_TEXTURE_2D, program == &_glyph || program == &_maskedGlyph ? glyphs : sprites);
+            _buffer.draw(0, 3);
+        }
+        glDisable(GL_SCISSOR_TEST);
+    }
+
     void upload() {
         _indices.clear();
         for (const auto& batch : _batch.batches())
@@ -120,6 +142,7 @@ private:
     gl::Program _maskedSprite{"canvas.vert", "canvas_masked_sprite.frag"};
     gl::Program _maskedGlyph{"canvas.vert", "canvas_masked_glyph.frag"};
     gl::Buffer _buffer{sizeof(ScreenBatch::Vertex)};
+    bool _warm = false;
     ScreenBatch _batch;
     std::vector<std::uint32_t> _indices;
 };

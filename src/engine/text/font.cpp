@@ -1,8 +1,9 @@
 #include "engine/text/font.h"
 
+#include "engine/text/distance_field.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <algorithm>
 #include <array>
@@ -32,11 +33,10 @@ struct Faces {
 
     Faces() {
         if (FT_Init_FreeType(&library)) throw std::runtime_error("Cannot start FreeType");
-        FT_Property_Set(library, "bsdf", "spread", &spreadPixels);
         for (std::size_t i = 0; i < outlines.size(); ++i) {
             if (FT_New_Face(library, outlineFiles[i], 0, &outlines[i]))
                 throw std::runtime_error(std::string("Cannot open the font ") + outlineFiles[i]);
-            FT_Set_Pixel_Sizes(outlines[i], 0, emPixels);
+            FT_Set_Pixel_Sizes(outlines[i], 0, 2 * emPixels);
         }
         if (!FT_New_Face(library, emojiFile, 0, &emoji)) FT_Select_Size(emoji, 0);
     }
@@ -60,13 +60,13 @@ struct Atlas {
         for (int row = 0; row < solidSide; ++row) std::fill_n(&pixels[row * atlasSide], solidSide, 255);
     }
 
-    std::optional<glm::ivec2> add(const FT_Bitmap& bitmap) {
-        const int width = int(bitmap.width), height = int(bitmap.rows);
+    std::optional<glm::ivec2> add(const GreyPicture& field) {
+        const int width = field.width, height = field.height;
         if (x + width > atlasSide) x = 0, top = bottom + 1;
         if (top + height > atlasSide) return {};
         const glm::ivec2 corner(x, top);
         for (int row = 0; row < height; ++row)
-            std::copy_n(bitmap.buffer + row * bitmap.pitch, width, &pixels[(top + row) * atlasSide + x]);
+            std::copy_n(&field.pixels[row * width], width, &pixels[(top + row) * atlasSide + x]);
         x += width + 1;
         bottom = std::max(bottom, top + height);
         ++glyphs;
@@ -134,15 +134,17 @@ Glyph load(char32_t character) {
 
 GlyphField makeField(const Glyph& glyph) {
     FT_Face face = faces().outlines[glyph.face];
-    // Going through a bitmap is faster than measuring the curves, and copes with contours that overlap.
-    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) ||
-        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF))
-        return {};
+    if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_RENDER)) return {};
     const FT_Bitmap& bitmap = face->glyph->bitmap;
-    const auto corner = atlas().add(bitmap);
+    GreyPicture cover{int(bitmap.width), int(bitmap.rows)};
+    for (int row = 0; row < cover.height; ++row)
+        std::copy_n(bitmap.buffer + row * bitmap.pitch, cover.width, std::back_inserter(cover.pixels));
+    const GreyPicture field = halfSizeDistanceField(cover, spreadPixels);
+    const auto corner = atlas().add(field);
     if (!corner) return {};
-    const glm::vec2 size(bitmap.width, bitmap.rows), texel(*corner);
-    const glm::vec2 min(face->glyph->bitmap_left, float(face->glyph->bitmap_top) - size.y);
+    const glm::vec2 size(field.width, field.height), texel(*corner);
+    const glm::vec2 min = glm::vec2(face->glyph->bitmap_left, face->glyph->bitmap_top) / 2.f +
+                          glm::vec2(-spreadPixels, spreadPixels - size.y);
     return {min / float(emPixels), (min + size) / float(emPixels),
             glm::vec2(texel.x, texel.y + size.y) / float(atlasSide),
             glm::vec2(texel.x + size.x, texel.y) / float(atlasSide)};
