@@ -17,7 +17,8 @@ uniform vec4 uMaskUv;      // bottom left, top right
 uniform float uMaskInverted;
 
 vec4 sprite() {
-    return texture(uTexture, vUv) * vColor;
+    // The bias picks the larger of two mipmaps: a picture is never drawn from one smaller than itself.
+    return texture(uTexture, vUv, -0.45) * vColor;
 }
 
 // vEffect: how grey, and the distance from the middle of the shine in half widths.

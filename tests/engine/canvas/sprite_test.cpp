@@ -12,9 +12,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 TEST(Sprite, KnowsItsSizeAndBordersAndMatchesTheBuiltPicture) {
     const Sprite button = Sprite::named("kit/button_green");
-    EXPECT_EQ(button.size(), glm::vec2(128, 128));
-    EXPECT_EQ(button.borders().top, 40);
-    EXPECT_EQ(button.borders().bottom, 48);
+    EXPECT_EQ(button.size(), glm::vec2(96, 104));
+    EXPECT_EQ(button.borders().left, 46);
+    EXPECT_EQ(button.borders().top, 50);
     EXPECT_EQ(button, Sprite::find("kit/button_green"));
 
     const Sprite money = Sprite::named("icons/money");
