@@ -33,7 +33,7 @@ void main() {
 
     // Metal mirrors a bright sky over a dark ground, in its own colour.
     vec3 mirrored = reflect(-toEye, normal);
-    float bright = smoothstep(-0.7, 0.6, mirrored.y + 0.35 * dot(mirrored, uToSun));
+    float bright = smoothstep(-0.95, 0.4, mirrored.y + 0.35 * dot(mirrored, uToSun));
     color = mix(color, mix(aColor.rgb * aColor.rgb * 0.8, aColor.rgb * 1.12 + 0.06, bright), metal * 0.7);
 
     float highlight = pow(max(dot(normal, normalize(uToSun + toEye)), 0.0), 24.0);

@@ -98,7 +98,7 @@ FrameStats drawFrame(const Viewport& viewport, Quality quality) {
     auto& painter = systemOf<Painter>();
     SmoothingChoice& smoothing = systemOf<FrameMemory>().smoothing;
     const bool smooth = quality == Quality::Still || smoothing.smooth();
-    if (quality == Quality::Live) painter.warmUp(smooth);
+    if (quality == Quality::Live) painter.warmUp();
 
     const auto begin = std::chrono::steady_clock::now();
     gl::stats() = {};

@@ -4,8 +4,6 @@
 #include "engine/render/shader_files.h"
 #include "engine/render/sky.h"
 
-#include <utility>
-
 namespace ys {
 namespace {
 
@@ -68,20 +66,22 @@ Painter::Painter() {
     _screen.upload(corners, 4, indices, 6);
 }
 
-void Painter::warmUp(bool smooth) {
-    if (std::exchange(_warm[smooth], true)) return;
+void Painter::warmUp() {
+    const int programs = int(_surfaces.size());
+    if (_warmedUp == 2 * programs) return;
+    auto& [name, program] = *std::next(_surfaces.begin(), _warmedUp % programs);
+    const bool multisampled = _warmedUp++ < programs;
+
     const gl::KeepState keep;
     std::optional<gl::Target> samples;
-    if (smooth) samples.emplace(1, 1, sampleCount);
+    if (multisampled) samples.emplace(1, 1, sampleCount);
     glEnable(GL_SCISSOR_TEST);
     glScissor(0, 0, 0, 0);
     glBindTexture(GL_TEXTURE_2D, Sprite().region().texture);
-    for (auto& [name, program] : _surfaces) {
-        program.use();
-        for (const Pass pass : {Pass::Opaque, Pass::Transparent}) {
-            enterPass(name == screenEffectShader ? Pass::Screen : pass);
-            _screen.draw(0, 3);
-        }
+    program.use();
+    for (const Pass pass : {Pass::Opaque, Pass::Transparent}) {
+        enterPass(name == screenEffectShader ? Pass::Screen : pass);
+        _screen.draw(0, 3);
     }
 }
 

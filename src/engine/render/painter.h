@@ -23,9 +23,9 @@ public:
     /// Covers the viewport with a target's colours.
     void copy(const gl::Target& source);
 
-    /// A driver may put off compiling until a shader first draws into a kind of target. This draws nothing with each of
-    /// them, so that none is compiled in the middle of a run.
-    void warmUp(bool smooth);
+    /// A driver may put off compiling until a shader first draws into a kind of target. Each call draws nothing with
+    /// one more of them, so that all are ready while the game still loads, and the first frame need not wait.
+    void warmUp();
 
 private:
     void paintSky(const View& view, const Sky& sky);
@@ -36,7 +36,7 @@ private:
     gl::Program _copyProgram{"screen.vert", "copy.frag"};
     gl::Buffer _world{sizeof(Vertex)}, _sky{sizeof(Vertex)}, _screen{sizeof(Vertex)};
     std::vector<std::uint32_t> _skyIndices;
-    bool _warm[2] = {};                                      // plain, smooth
+    int _warmedUp = 0;
     std::map<std::pair<int, int>, gl::Target> _multisampled; // by size
 };
 
