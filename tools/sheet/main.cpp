@@ -1,10 +1,13 @@
 // Draws models or templates side by side into one picture, for whoever is making them.
 
+#include "engine/canvas/canvas_drawing.h"
 #include "engine/content/content.h"
+#include "engine/content/registry.h"
 #include "engine/core/engine.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/model_picture.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/template.h"
 #include "platform/window.h"
 #include "sheet/sheet.h"
@@ -44,11 +47,23 @@ Vec3 parseAngles(const std::string& text) {
     return angles;
 }
 
-void collectTree(const SceneObject& object, DrawList& list) {
-    for (const auto& renderer : object.getComponents<Renderer>())
-        if (renderer->enabled()) renderer->collect(list);
-    for (const auto& child : object.children())
-        if (child->activeSelf()) collectTree(*child, list);
+/// Adds a copy of a template that keeps only what is seen, since the game that the rest needs is not running.
+void addTemplate(const SceneObject& prototype, DrawList& list) {
+    constexpr std::string_view kept[] = {"Renderer", "Graphic",     "RectTransform",
+                                         "Canvas",   "CanvasGroup", "LayoutSource"};
+    static Handle<SceneObject> stand;
+    if (stand) stand->destroyImmediately();
+    stand = SceneObject::create("Stand");
+    stand->setActive(false);
+    cloneObject(prototype, {stand})->setActive(true);
+    for (const auto& component : stand->getComponentsInChildren<Component>(Search::All))
+        if (component && std::ranges::none_of(kept, [&](auto kind) { return isKindOf(*component, kind); }))
+            component->destroyComponentImmediately();
+    stand->setActive(true);
+    Engine::current().frame(1.f / 60);
+
+    for (Renderer* renderer : Renderer::all()) renderer->collect(list);
+    collectWorldGraphics(list, LayerMask::everything());
 }
 
 void addCell(Sheet& sheet, const std::string& name, const std::string& angle, const SheetOptions& options) {
@@ -63,7 +78,7 @@ void addCell(Sheet& sheet, const std::string& name, const std::string& angle, co
     const Vec3 angles = angle.empty() ? naturalViewAngles(*mesh) * Vec3(1, 1, 0) : parseAngles(angle);
     DrawList list;
     list.begin(viewFitting(*mesh, angles, 0.12f));
-    tree ? collectTree(*tree, list) : list.addMesh(*mesh, {});
+    tree ? addTemplate(*tree, list) : list.addMesh(*mesh, {});
     list.finish();
     sheet.add(drawPicture(list, options.cell), name, note);
 }

@@ -88,7 +88,7 @@ View viewFitting(const Mesh& mesh, Vec3 angles, float margin) {
     Bounds seen{back * mesh.bounds.center(), back * mesh.bounds.center()};
     for (const Vertex& vertex : mesh.vertices)
         seen = {glm::min(seen.min, back * vertex.position), glm::max(seen.max, back * vertex.position)};
-    const float half = std::max({seen.extents().x, seen.extents().y, 0.01f}) / (1 - margin);
+    const float half = std::max({seen.extents().x, seen.extents().y, mesh.vertices.empty() ? 3 : 0.01f}) / (1 - margin);
     const float distance = 2 * mesh.radius + 10;
     const View::Lens lens{.farClip = 2 * distance, .orthographic = true, .orthographicSize = half};
     return {rotation * (seen.center() - Axis::forward * distance), rotation, lens, 1};

@@ -11,17 +11,19 @@ public:
     void recordFrame(float milliseconds) {
         const bool speaksForChange = _smooth ? milliseconds > tooSlow : milliseconds < amplyQuick;
         _evidence = speaksForChange ? _evidence + 1 : _evidence > 0 ? _evidence - 1 : 0;
-        if (_evidence < (_smooth ? framesToDrop : framesToReturn)) return;
+        if (_evidence < (_smooth ? framesToDrop : _framesToReturn)) return;
+        if (_smooth) _framesToReturn *= 4; // a machine on the edge must not flicker between the two
         _smooth = !_smooth;
         _evidence = 0;
     }
 
 private:
     static constexpr float tooSlow = 14, amplyQuick = 4.5f; // milliseconds of drawing
-    static constexpr int framesToDrop = 8, framesToReturn = 240;
+    static constexpr int framesToDrop = 8;
 
     bool _smooth = true;
     int _evidence = 0;
+    long long _framesToReturn = 60;
 };
 
 } // namespace ys
