@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/physics/shapes.h"
+#include "engine/render/mesh_renderer.h"
 
 namespace ys {
 
@@ -15,8 +16,12 @@ REGISTER(MeshCollider);
 namespace {
 
 /// The triangles that the object draws, three corners each.
-std::vector<Vec3> drawnCorners(const SceneObject&) {
-    return {};
+std::vector<Vec3> drawnCorners(const SceneObject& object) {
+    std::vector<Vec3> corners;
+    if (const auto renderer = object.getComponent<MeshRenderer>(); renderer && renderer->mesh())
+        for (const auto index : renderer->mesh()->indices)
+            corners.push_back(renderer->mesh()->vertices[index].position);
+    return corners;
 }
 
 Bounds boundsOf(const std::vector<Vec3>& points) {

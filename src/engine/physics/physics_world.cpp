@@ -53,7 +53,7 @@ void PhysicsWorld::showBetweenSteps() {
     std::erase_if(_gliding, [&](const Handle<RigidBody>& body) {
         if (!body) return true;
         auto& glide = body->_glide;
-        if (glide.step != _comingStep - 1 || glide.to != body->localPose()) {
+        if (!body->movedInStep(_comingStep - 1)) {
             glide.listed = false;
             return true;
         }

@@ -80,7 +80,7 @@ void RigidBody::movePosition(Vec3 position) {
 
 void RigidBody::moveTo(Vec3 position, const Quat* rotation) {
     auto& world = systemOf<PhysicsWorld>();
-    if (_glide.step != world.comingStep() || _glide.to != localPose()) {
+    if (!movedInStep(world.comingStep())) {
         _glide.step = world.comingStep();
         _glide.from = localPose();
         _glide.travel = {};

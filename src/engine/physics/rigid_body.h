@@ -65,6 +65,8 @@ private:
     void tellColliders();
     void moveTo(Vec3 position, const Quat* rotation);
     LocalPose localPose() const { return {object().localPosition(), object().localRotation()}; }
+    /// And has not been put elsewhere since.
+    bool movedInStep(long long step) const { return _glide.step == step && _glide.to == localPose(); }
     void setLocalPose(const LocalPose& pose);
 
     bool _isKinematic = false;

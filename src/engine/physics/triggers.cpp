@@ -84,7 +84,7 @@ void Triggers::track(Volume& volume) {
     auto& track = volume.track;
     const RigidBody* body = volume.body;
     Vec3 travel;
-    if (body && body->_glide.step == _step && body->_glide.to == body->localPose())
+    if (body && body->movedInStep(_step))
         travel = body->_glide.travel;
     else if (track.leaf && glm::distance(volume.center, track.center) <= LongestStride)
         travel = volume.center - track.center;
@@ -155,8 +155,28 @@ void Triggers::test(Volume& a, Volume& b) {
     }
 }
 
+/// A fast shot has flown on by the end of the step: while it is told of, it stands where it struck.
+void Triggers::tellEntry(const Pair& pair) {
+    if (!pair.older.live() || !pair.newer.live()) return;
+    std::array<Handle<RigidBody>, 2> bodies{pair.older->body, pair.newer->body};
+    std::array<RigidBody::LocalPose, 2> struck;
+    for (int i = 0; i < 2; ++i) {
+        RigidBody* body = bodies[i];
+        if (body && body->isKinematic() && body->movedInStep(_step)) {
+            body->object().translate(body->_glide.travel * (pair.time - 1));
+            struck[i] = body->localPose();
+        } else {
+            bodies[i] = nullptr;
+        }
+    }
+    tell(pair.older, pair.newer, &Component::onTriggerEnter);
+    for (int i = 0; i < 2; ++i)
+        if (RigidBody* body = bodies[i]; body && body->_glide.step == _step && body->localPose() == struck[i])
+            body->setLocalPose(body->_glide.to);
+}
+
 void Triggers::deliver() {
-    for (const Pair& pair : _entered) tell(pair.older, pair.newer, &Component::onTriggerEnter);
+    for (const Pair& pair : _entered) tellEntry(pair);
     for (const auto& [key, pair] : _touching) tell(pair.older, pair.newer, &Component::onTriggerStay);
     for (const Pair& pair : _left) tell(pair.older, pair.newer, &Component::onTriggerExit);
     _entered.clear();

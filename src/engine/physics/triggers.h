@@ -26,6 +26,7 @@ private:
         long long seenInStep = 0;
     };
 
+    void tellEntry(const Pair& pair);
     void track(Volume& volume);
     void test(Volume& a, Volume& b);
 

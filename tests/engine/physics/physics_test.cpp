@@ -12,6 +12,7 @@ namespace {
 struct Witness : Component {
     void onTriggerEnter(Collider& other) override {
         note("+", other);
+        otherPosition = other.object().position();
         if (stopsShots) other.setEnabled(false);
     }
     void onTriggerStay(Collider&) override { ++stays; }
@@ -22,6 +23,7 @@ struct Witness : Component {
     std::string* log = nullptr;
     bool stopsShots = false;
     int stays = 0;
+    Vec3 otherPosition;
 };
 
 struct Flight : Component {
@@ -97,6 +99,7 @@ TEST_F(PhysicsTest, AFastShotStopsAtTheNearestThinThing) {
             SceneObject& bullet = shot({});
             steps(6);
             EXPECT_EQ(heard, "Near+Shot ") << z << " turned by " << turn;
+            EXPECT_NEAR(near.getComponent<Witness>()->otherPosition.z, z - 0.06f, 0.03f);
             for (SceneObject* object : {&far, &near, &bullet}) object->destroyImmediately();
         }
 }
@@ -233,6 +236,25 @@ TEST_F(PhysicsTest, AFracturedBodyLosesTheSamePiecesForTheSameSeed) {
         return loose;
     };
     EXPECT_EQ(crumble({60}), crumble({20, 60, 40}));
+}
+
+TEST_F(PhysicsTest, AWallOfMeshesBurstsOntoTheGroundAndVanishes) {
+    ground();
+    const auto wall = spawn(R"({"children": [{"position": [0, 1, 1], "FractureBomb": {}}]})");
+    for (int i = 0; i < 40; ++i)
+        spawn(R"({"MeshRenderer": {"model": {"box": [0.5, 0.4, 0.3], "at": [0, 0.2, 0]}}})", wall)
+            ->setLocalPosition({float(i % 8) * 0.5f - 2, float(i / 8) * 0.4f, 0});
+    const auto fracture = wall->addComponent<FractureBody>();
+    fracture->collapse(100, 1);
+    wall->getComponentInChildren<FractureBomb>()->explode(0.1f);
+    steps(90);
+    ASSERT_EQ(fracture->loosePieces().size(), 40u);
+    for (const auto& piece : fracture->loosePieces()) {
+        EXPECT_GT(piece->position().y, -0.1f);
+        EXPECT_LT(piece->position().z, -3);
+    }
+    steps(60);
+    EXPECT_EQ(wall->childCount(), 1);
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+#include "engine/canvas/event_trigger.h"
+
+#include "engine/content/registry.h"
+
+namespace ys {
+
+REGISTER(EventTrigger);
+
+} // namespace ys
