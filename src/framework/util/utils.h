@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/core/math.h"
+#include "platform/date.h"
+
+namespace ys::Utils {
+
+/// Whole seconds since 1970.
+std::int64_t timestamp();
+/// In local time.
+DateTime UnixTimeStampToDateTime(double unixTimeStamp);
+/// The seconds, 0 to 59, that a clock started at `timestamp` would show now.
+int getSecondsFrom(std::int64_t timestamp);
+/// All the whole minutes since `timestamp`.
+int getMinutesFrom(std::int64_t timestamp);
+
+/// From "#RRGGBB"; black for any other text.
+Color hexToColor(std::string_view hex);
+std::string colorToHex(Color color);
+
+// Squash and stretch: one axis takes the new value, and the others make up for it.
+Vec3 scaleModifiedWithX(float newScale, Vec3 scale);
+Vec3 scaleModifiedWithY(float newScale, Vec3 scale);
+Vec3 scaleModifiedWithZ(float newScale, Vec3 scale);
+Vec2 scale2DModifiedWithX(float newScale, Vec2 scale);
+Vec2 scale2DModifiedWithY(float newScale, Vec2 scale);
+
+} // namespace ys::Utils

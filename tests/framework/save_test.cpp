@@ -1,0 +1,209 @@
+#include "engine/content/content.h"
+#include "engine/content/fields.h"
+#include "framework/save/base_database.h"
+#include "framework/save/base_database_migration.h"
+#include "framework/save/database.h"
+#include "framework/save/db_migration_manager.h"
+#include "framework/save/legacy_file.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "run/levels/data_so.h"
+#include "support/engine_fixture.h"
+#include "support/temp_folder.h"
+
+#include <nlohmann/json.hpp>
+
+namespace ys {
+
+// The steps of the older layer are known by the names of their classes.
+struct V110 : BaseMigration {
+    std::string migration(const std::string&, const std::string&) override { return R"({"level":110})"; }
+};
+struct V130 : BaseMigration {
+    std::string migration(const std::string& json, const std::string&) override {
+        return R"({"isRated":true,)" + json.substr(1);
+    }
+};
+REGISTER(V110);
+REGISTER(V130);
+
+namespace {
+
+constexpr const char* key = "0123456789abcdef";
+
+struct Purse : BaseDataAsset {
+    void fields(Fields& f) override { f("coins", coins); }
+    std::string saveName() const override { return "Test.Purse"; }
+    void reset() override { coins = 100; }
+    int coins = 7;
+};
+REGISTER(Purse);
+
+struct Bonus : BaseDatabaseMigration {
+    void fields(Fields& f) override { f("fails", fails); }
+    void Migrate(Json& root) override {
+        Json& coins = root[GetKey<Purse>()]["coins"];
+        coins = coins.get<int>() + 1;
+        if (fails) throw std::runtime_error("no luck");
+    }
+    bool fails = false;
+};
+REGISTER(Bonus);
+
+class SaveTest : public EngineTest {
+protected:
+    SaveTest() {
+        Files::setDataFolder(folder.path());
+        Settings::set("encryptKey", key);
+        Content::provide("data/purse", R"({"type": "Purse"})");
+        purse = loadAsset<Purse>("purse");
+    }
+    void open(std::string migrations = "") {
+        spawn(R"({"Database": {"_saveData": ["records/data", "purse"], "_migrations": [)" + migrations + "]}}");
+    }
+    void store(std::string_view json) { Files::replace(file, Database::EncryptString(key, json)); }
+    int storedCoins() {
+        return Json::parse(Database::DecryptString(key, Files::read(file).value()))["Test.Purse"]["coins"];
+    }
+    void pay(int coins) {
+        purse->coins = coins;
+        EncryptedDatabase::SaveGame();
+    }
+
+    TempFolder folder;
+    std::filesystem::path file = folder.path() / "savegame.sdata";
+    Handle<DataSO> data = loadAsset<DataSO>("records/data");
+    Handle<Purse> purse;
+};
+
+TEST_F(SaveTest, ANewPlayerIsResetAndWrittenInTheFixedFormat) {
+    open();
+    step();
+    EXPECT_EQ(Database::DecryptString(key, Files::read(file).value()),
+              R"({"DataSO":{"level":0,"version":0,"firstLaunchTime":0,"initialPlayTime":0,"disableAds":false,)"
+              R"("disableHaptic":false,"sound":true,"stageLevel":-1,"isRated":false,"levelFreq":0,)"
+              R"("debugIsRewardedVideoAvailable":false,"debugIsInterstitialReady":false},"Test.Purse":{"coins":100}})");
+}
+
+TEST_F(SaveTest, LoadsAFileThatTheCommandLineCipherWrote) {
+    // {"DataSO":{"level":12,"firstLaunchTime":638000000000000001,"gone":1},"Other":{}}
+    Files::replace(file, "v/5IfQvWk05Vwk8Jqo22qMUfpExFrf/eGf4yyA+1MgblN+RMtvTEo9EZF9RIffnMcyg2N/"
+                         "pcnoRn6OXrQKs5u4tDyx4mO7H7W7r6c33AHUgXU6uORKVbxU3SDVIRzx06");
+    open();
+    EXPECT_EQ(data->level, 12);
+    EXPECT_EQ(data->firstLaunchTime, 638000000000000001);
+    EXPECT_EQ(purse->coins, 7);
+}
+
+TEST_F(SaveTest, RequestsOfOneFrameGiveOneWriteAndQuittingLosesNone) {
+    open();
+    step();
+    int writes = 0;
+    Files::setFault([&](WriteStep at) { return writes += at == WriteStep::Rename, false; });
+    for (int coins : {1, 2, 3}) pay(coins);
+    EXPECT_EQ(writes, 0);
+    step(3);
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(storedCoins(), 3);
+
+    pay(4);
+    engine.setFocus(false);
+    EXPECT_EQ(storedCoins(), 4);
+    pay(5);
+    engine.quit();
+    EXPECT_EQ(storedCoins(), 5);
+    pay(6);
+    EXPECT_EQ(storedCoins(), 6);
+    Files::setFault({});
+}
+
+TEST_F(SaveTest, AWriteThatFailsAtAnyStepKeepsTheOldSaveAndIsTriedAgain) {
+    open();
+    step();
+    for (const auto failing : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
+        const int before = storedCoins();
+        Files::setFault([=](WriteStep at) { return at == failing; });
+        pay(before + 1);
+        stepSeconds(3);
+        EXPECT_EQ(storedCoins(), before);
+        EXPECT_NE(log.takeProblems(), "");
+        Files::setFault({});
+        stepSeconds(1.2f);
+        EXPECT_EQ(storedCoins(), before + 1);
+    }
+    EXPECT_EQ(log.count("could not be saved"), 4);
+}
+
+TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndTheGameGoesOn) {
+    open();
+    step();
+    purse->coins = 7;
+    std::string suffix;
+    for (const std::string& text : {std::string("not Base64!"), Database::EncryptString("fedcba9876543210", "{}"),
+                                    Database::EncryptString(key, "[1]"), Database::EncryptString(key, "{\"Da"),
+                                    Database::EncryptString(key, R"({"DataSO":{"level":[]}})")}) {
+        Files::replace(file, text);
+        Database::instance()->Load();
+        EXPECT_NE(log.takeProblems().find("Error deserializing save data, couldn't load!"), std::string::npos);
+        EXPECT_EQ(Files::read(file.string() + ".damaged" + suffix), text);
+        EXPECT_EQ(purse->coins, 7);
+        suffix = suffix.empty() ? "2" : std::to_string(std::stoi(suffix) + 1);
+    }
+}
+
+TEST_F(SaveTest, AFailingMigrationIsUndoneAndTheNextOneRuns) {
+    store(R"({"Test.Purse":{"coins":10}})");
+    open(R"({"type": "Bonus", "fails": true}, {"type": "Bonus"})");
+    EXPECT_EQ(purse->coins, 11);
+    EXPECT_NE(log.takeProblems().find("Migration failed! (no luck)"), std::string::npos);
+}
+
+TEST_F(SaveTest, LegacyFilesAreDeletedOnlyOnceTheSaveHoldsThem) {
+    store(R"({"DataSO":{"level":5},"Test.Purse":{"coins":10}})");
+    const auto good = folder.path() / "savedata/Test.Purse_1.sdata", bad = folder.path() / "savedata/DataSO_0.sdata";
+    Files::replace(good, LegacyFile::encode(R"({"coins":55})"));
+    Files::replace(bad, "junk");
+    Files::setFault([](WriteStep) { return true; });
+    open();
+    EXPECT_NE(log.takeProblems(), "");
+    EXPECT_EQ(purse->coins, 55);
+    EXPECT_EQ(data->level, 0);
+    EXPECT_TRUE(exists(good));
+    EXPECT_FALSE(exists(bad));
+
+    Files::setFault({});
+    step();
+    EXPECT_EQ(storedCoins(), 55);
+    EXPECT_FALSE(exists(good));
+}
+
+TEST(LegacyFileTest, ReadsOnlyWholeStreams) {
+    using namespace std::string_literals;
+    const auto head = "\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0\6\1\0\0\0"s;
+    const std::string text(200, 'x'), stream = head + "\xc8\1" + text + "\x0b";
+    EXPECT_EQ(LegacyFile::decode(stream), text);
+    EXPECT_EQ(LegacyFile::encode(text), stream);
+    for (std::size_t size = 0; size < stream.size(); ++size) EXPECT_FALSE(LegacyFile::decode(stream.substr(0, size)));
+    EXPECT_FALSE(LegacyFile::decode(head + "\xff\xff\xff\xff\x7f" + text));
+    EXPECT_FALSE(LegacyFile::decode(head + std::string(20, '\xff')));
+}
+
+struct OlderStore : BaseDatabase {
+    int getDBVersion() const override { return 130000; }
+    void setDBVersion(int version) override { written = version; }
+    int getPreviousVersionNumber() const override { return written; }
+    int written = 120000;
+};
+REGISTER(OlderStore);
+
+TEST_F(SaveTest, TheOlderLayerRunsOnlyTheStepsAfterItsVersion) {
+    Files::replace(LegacyFile::pathOf(*data, 0), LegacyFile::encode(R"({"level":3})"));
+    const auto older = spawn(R"({"DBMigrationManager": {"_migrationTemplate": {"V130": {}, "V110": {}}},
+                                 "OlderStore": {"_saveData": ["records/data"], "_migrationManager": "."}})");
+    EXPECT_EQ(data->level, 3);
+    EXPECT_TRUE(data->isRated);
+    EXPECT_EQ(older->getComponent<OlderStore>()->written, 130000);
+}
+
+} // namespace
+} // namespace ys
