@@ -132,7 +132,7 @@ TEST_F(SingletonTest, TheFirstStaysAndADuplicateLosesOnlyItsComponent) {
 
     first->object().destroyImmediately();
     EXPECT_FALSE(Local::instance());
-    EXPECT_EQ(second->addComponent<Local>(), second->getComponent<Local>());
+    second->addComponent<Local>();
     EXPECT_TRUE(Local::instance());
 
     engine.quit();

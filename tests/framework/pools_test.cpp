@@ -7,9 +7,10 @@
 #include "support/engine_fixture.h"
 
 namespace ys {
-namespace {
 
 enum class Size { Small, Large };
+
+namespace {
 
 /// Serves every kind of pool, and notes what it is told.
 struct Pebble : Component, IPooledObject, IPoolable, IPooledEntity {

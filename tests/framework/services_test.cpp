@@ -18,6 +18,9 @@
 #include <nlohmann/json.hpp>
 
 namespace ys {
+
+enum class Mood { A, B, C };
+
 namespace {
 
 using FrameworkTest = EngineTest;
@@ -136,7 +139,6 @@ TEST_F(FrameworkTest, LocalizationPrefersTheExactTableAndThenTheLastOfTheLanguag
     EXPECT_EQ(log.count("Possible Load CSV ERROR"), 1);
 }
 
-enum class Mood { A, B, C };
 std::string trail;
 
 struct Traced : State<Mood> {

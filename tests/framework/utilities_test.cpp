@@ -61,7 +61,8 @@ TEST_F(UtilityTest, ColoursScalesAndLines) {
     EXPECT_EQ(Utils::scaleModifiedWithY(2, Vec3(1)), Vec3(0.5f, 2, 0.5f));
     EXPECT_EQ(MathExtension::projectPointLine({5, 1, 0}, {}, {2, 0, 0}), Vec3(2, 0, 0));
     EXPECT_EQ(MathExtension::closestPointOnLine({5, 9, 3}, {}, {2, 2, 0}), Vec3(5, 1, 0));
-    for (const Vec3& point : TrigonometryUtils::randomSphere_GoldenRatio(9, 2)) EXPECT_NEAR(glm::length(point), 2, 1e-5);
+    for (const Vec3& point : TrigonometryUtils::randomSphere_GoldenRatio(9, 2))
+        EXPECT_NEAR(glm::length(point), 2, 1e-5);
     EXPECT_EQ(CustomLinq::DistinctBy(std::vector{3, 4, 5, 7}, [](int n) { return n % 3; }), (std::vector{3, 4, 5}));
 }
 
