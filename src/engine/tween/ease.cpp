@@ -26,7 +26,7 @@ float easeIn(Family family, float t, float overshoot) {
     case Family::Cubic: return t * t * t;
     case Family::Quart: return t * t * t * t;
     case Family::Quint: return t * t * t * t * t;
-    case Family::Expo: return std::exp2(10 * (t - 1));
+    case Family::Expo: return (std::exp2(10 * t) - 1) / 1023;
     case Family::Circ: return 1 - std::sqrt(1 - t * t);
     case Family::Elastic: return std::exp2(10 * (t - 1)) * std::cos((t - 1) * 2 * pi / 0.3f);
     case Family::Back: return t * t * ((overshoot + 1) * t - overshoot);
