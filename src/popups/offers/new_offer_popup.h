@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/signal.h"
+#include "engine/scene/component.h"
+#include "progress/shop/shop_data.h"
+
+namespace ys {
+
+// Placeholder: never opens.
+class NewOfferPopup : public Component {
+public:
+    static Handle<NewOfferPopup> RequestPopup(const OfferData&, const OfferPopupJsonData&, Action, Action) {
+        return {};
+    }
+};
+
+} // namespace ys

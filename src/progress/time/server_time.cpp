@@ -1,0 +1,84 @@
+#include "progress/time/server_time.h"
+
+#include "engine/content/fields.h"
+#include "engine/core/time.h"
+#include "platform/device_clock.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+
+namespace ys {
+
+REGISTER(ServerTime);
+
+namespace {
+
+constexpr float blockingTimeout = 1.5f; // seconds: the first frame waits for it
+
+struct TimeResponseData {
+    std::int64_t time = 0;
+
+    void fields(Fields& f) { f("time", time); }
+};
+
+} // namespace
+
+std::string ServerTime::API_TIME_URL() {
+    std::string root = Settings::getString("publisherApiRoot");
+    if (root.ends_with('/')) root.pop_back();
+    return root.empty() ? root : root + "/v2/time";
+}
+
+DateTime ServerTime::nowOrDeviceTime() {
+    return Active() ? Now() : DeviceClock::utcNow();
+}
+
+void ServerTime::Refresh() {
+    const std::string url = API_TIME_URL();
+    if (url.empty()) return errorCase();
+    accept(HttpRequest::get(url, {.timeout = blockingTimeout}).wait());
+}
+
+void ServerTime::errorCase() {
+    _serverMilliseconds = DeviceClock::unixMilliseconds();
+    _followsDevice = true;
+}
+
+void ServerTime::onStart() {
+    if (API_TIME_URL().empty())
+        errorCase();
+    else
+        start(request());
+}
+
+Routine ServerTime::request() {
+    const HttpRequest reply = HttpRequest::get(API_TIME_URL());
+    while (!reply.done()) co_await nextFrame();
+    accept(reply.response());
+}
+
+void ServerTime::accept(const HttpResponse& response) {
+    if (!response.ok() || response.status != 200)
+        return Log::warning("[ServerTime] The request failed with status {}: {}", response.status, response.error);
+    try {
+        TimeResponseData data;
+        readJson(response.body, data);
+        if (data.time <= 0 || data.time > DateTime::max().unixMilliseconds()) throw ContentError("it holds no time");
+        _serverMilliseconds = data.time;
+        _followsDevice = false;
+        _remainder = 0;
+    } catch (const ContentError& error) {
+        Log::warning("[ServerTime] Unexpected reply: {}", error.what());
+    }
+}
+
+void ServerTime::onUpdate() {
+    if (!Active() || std::exchange(_lastFrame, Time::frame()) == Time::frame()) return;
+    if (_followsDevice) return errorCase();
+    _remainder += double(Time::unscaledDelta()) * 1000;
+    const auto whole = toInt64(_remainder);
+    _serverMilliseconds += whole;
+    _remainder -= double(whole);
+}
+
+} // namespace ys

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/scene/component.h"
+#include "platform/date.h"
+
+namespace ys {
+
+struct HttpResponse;
+
+/// The clock of the economy's timers. It comes from the publisher's time service, so that changing the device's clock
+/// gains nothing; where no host is set, the device's UTC clock answers. An active component keeps it running.
+class ServerTime : public Component {
+public:
+    /// Empty when the setting "publisherApiRoot" is.
+    static std::string API_TIME_URL();
+
+    /// Unix milliseconds; 0 while the time is unknown.
+    static std::int64_t Milliseconds() { return _serverMilliseconds; }
+    static bool Active() { return _serverMilliseconds != 0; }
+    /// UTC; 1970 while the time is unknown.
+    static DateTime Now() { return DateTime::fromUnixMilliseconds(_serverMilliseconds); }
+    static std::int64_t Ticks() { return Now().ticks; }
+    /// For dates that get saved, which must never come from the unknown time.
+    static DateTime nowOrDeviceTime();
+
+    /// Blocks for the reply, but only briefly. A failure leaves the time as it was.
+    static void Refresh();
+    /// Takes the device's clock.
+    static void errorCase();
+
+private:
+    void onStart() override;
+    void onUpdate() override;
+    static Routine request();
+    static void accept(const HttpResponse& response);
+
+    static inline std::int64_t _serverMilliseconds = 0;
+    static inline bool _followsDevice = false;
+    static inline double _remainder = 0; // milliseconds not yet counted
+    static inline long long _lastFrame = -1;
+};
+
+} // namespace ys

@@ -1,0 +1,51 @@
+#pragma once
+
+namespace ys {
+
+/// The kinds by which bullets are stocked: six groups of six for the weapons, then those of pets and the track.
+enum class BulletType {
+    Level1_1 = 0,
+    Level1_2,
+    Level1_3,
+    Level1_4,
+    Level1_5,
+    Level1_6,
+    Level2_1 = 15,
+    Level2_2,
+    Level2_3,
+    Level2_4,
+    Level2_5,
+    Level2_6,
+    Level3_1 = 30,
+    Level3_2,
+    Level3_3,
+    Level3_4,
+    Level3_5,
+    Level3_6,
+    Level4_1 = 45,
+    Level4_2,
+    Level4_3,
+    Level4_4,
+    Level4_5,
+    Level4_6,
+    Level5_1 = 60,
+    Level5_2,
+    Level5_3,
+    Level5_4,
+    Level5_5,
+    Level5_6,
+    Level6_1 = 75,
+    Level6_2,
+    Level6_3,
+    Level6_4,
+    Level6_5,
+    Level6_6,
+    Level_BigOne = 85,
+    CannonLevel1 = 100,
+    CannonLevel_Bertha = 101,
+    GuardLevel1 = 200,
+    GuardLevel2 = 201,
+    SpreadShootingLevel1 = 220,
+};
+
+} // namespace ys

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace ys {
+
+enum class GloveType { Right, Left };
+
+} // namespace ys

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace ys {
+
+/// The attribution service's event tokens, which are the settings "token.<name>".
+namespace AttributionTokens {
+std::string get(std::string_view name);
+}
+
+/// The install-attribution service. Its local end is the outbox.
+namespace Attribution {
+void trackEvent(std::string_view token);
+}
+
+/// The app-event services. Their local end is the outbox.
+namespace AppEvents {
+void logEvent(std::string_view name);
+}
+
+} // namespace ys
