@@ -5,7 +5,7 @@
 namespace ys {
 namespace {
 
-constexpr int minHeight = 1440; // 3:4
+constexpr int minHeight = 1920; // 9:16, which every screen is laid out for
 constexpr int maxHeight = 2520; // 9:21
 
 glm::ivec2 window{540, 960};

@@ -12,7 +12,7 @@ struct Viewport {
     int height = 960;
 };
 
-/// The screen that game code sees: always 1080 units wide, y up. Its height follows the window's shape between 3:4 and
+/// The screen that game code sees: always 1080 units wide, y up. Its height follows the window's shape between 9:16 and
 /// 9:21; beyond that the picture is letterboxed.
 class Screen {
 public:

@@ -70,9 +70,9 @@ TEST_F(InputTest, TextAndWheelLastOneFrame) {
 TEST(Screen, FollowsTheWindowAndLetterboxesBeyondItsLimits) {
     const std::array<int, 7> cases[] = {
         // window, screen height, viewport
-        {1920, 1080, 1440, 555, 0, 810, 1080},
+        {1920, 1080, 1920, 656, 0, 608, 1080},
         {300, 1000, 2520, 0, 150, 300, 700},
-        {600, 800, 1440, 0, 0, 600, 800},
+        {600, 800, 1920, 75, 0, 450, 800},
         {540, 960, 1920, 0, 0, 540, 960},
     };
     for (const auto& expected : cases) {

@@ -22,15 +22,15 @@ protected:
     }
 
     /// Too wide: the picture is the middle 300 pixels.
-    Window window{Window::Kind::Offscreen, {500, 400}};
+    Window window{Window::Kind::Offscreen, {500, 640}};
 };
 
 TEST_F(WindowInput, TheMouseIsTheFirstFingerWithinTheLetterboxedPicture) {
-    frameWith({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 100}}});
+    frameWith({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 70}}});
     ASSERT_TRUE(Input::mouseButtonDown());
     EXPECT_NEAR(Input::touch(0).position.x, 0, 0.01);
-    EXPECT_NEAR(Input::touch(0).position.y, 1440, 0.01);
-    frameWith({{.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 250, .y = 300}}});
+    EXPECT_NEAR(Input::touch(0).position.y, 1920, 0.01);
+    frameWith({{.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 250, .y = 520}}});
     EXPECT_NEAR(Input::touch(0).deltaPosition.x, 540, 0.01);
     EXPECT_NEAR(Input::touch(0).position.y, 360, 0.01);
 }

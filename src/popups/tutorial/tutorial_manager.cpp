@@ -1,0 +1,9 @@
+#include "popups/tutorial/tutorial_manager.h"
+
+#include "engine/content/registry.h"
+
+namespace ys {
+
+REGISTER(TutorialManager);
+
+} // namespace ys

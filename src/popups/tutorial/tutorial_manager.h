@@ -1,0 +1,14 @@
+#pragma once
+
+#include "framework/singletons/singleton.h"
+
+namespace ys {
+
+// Placeholder: has no tutorials.
+class TutorialManager : public BaseSingleton<TutorialManager> {
+public:
+    void initialize() {}
+    void runTutorialIfAvailable(Action onTutorialComplete, bool /*isLevelLoadCall*/) { onTutorialComplete(); }
+};
+
+} // namespace ys

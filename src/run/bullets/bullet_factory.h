@@ -1,0 +1,40 @@
+#pragma once
+
+#include "run/bullets/bullet.h"
+
+namespace ys {
+
+class Scene;
+
+/// The one stock of bullets, for the player, pets, guards and props. It keeps some of the starting weapon's kind ready.
+class BulletFactory : public BaseFactory<BulletType> {
+public:
+    /// A bullet of that kind: call updateData and setBulletData on it next.
+    static Handle<Bullet> bring(BulletType type);
+
+    void fields(Fields& f) override;
+    /// Throws for a kind without a template.
+    Template<> bringTemplate(BulletType type) override { return _dict.at(type); }
+
+private:
+    void onAwake() override;
+    void onEnable() override;
+    void onDisable() override;
+    void initialize() override;
+    void onSceneLoaded();
+    void cacheBullets();
+    void purgeBullets();
+    void checkCachedBulletCountCorrect();
+    Routine destroyOneByOne(std::vector<Handle<IPoolable>> bullets);
+
+    std::vector<Template<>> _bulletTemplates;
+    int _initialCacheCount = 30;
+
+    std::map<BulletType, Template<>> _dict;
+    /// The kinds that were stocked ahead; only those are purged.
+    std::vector<BulletType> _createdBulletTypeList;
+    BulletType _cacheBulletType{};
+    bool _isCachedBulletBefore = false;
+};
+
+} // namespace ys

@@ -1,0 +1,9 @@
+#include "run/ultimates/ultimate_manager.h"
+
+#include "engine/content/registry.h"
+
+namespace ys {
+
+REGISTER(UltimateManager);
+
+} // namespace ys

@@ -1,0 +1,9 @@
+#include "ui/menus/ui_game_menu_canvas.h"
+
+#include "engine/content/registry.h"
+
+namespace ys {
+
+REGISTER(UIGameMenuCanvas);
+
+} // namespace ys
