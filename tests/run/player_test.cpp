@@ -1,0 +1,168 @@
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/physics/collider.h"
+#include "engine/render/mesh_renderer.h"
+#include "progress/definitions/weapon_so.h"
+#include "progress/inventory/inventory_manager.h"
+#include "progress/stats/instant_data.h"
+#include "run/bullets/bullet_factory.h"
+#include "run/flow/game_manager.h"
+#include "run/player/move_controller.h"
+#include "run/player/player_controller.h"
+#include "run/weapons/weapon_controller.h"
+#include "support/run_fixture.h"
+
+#include <set>
+
+namespace ys {
+namespace {
+
+struct Runner : RunTest {
+    template <class T>
+    static void send(EventName<T> event, std::type_identity_t<T> data) {
+        GameManager::instance()->dispatchEvent(event, data);
+    }
+};
+
+TEST_F(Runner, DoorsAndObstaclesMoveTheYearAndTheWeaponFollows) {
+    loadTrack();
+    startRun();
+    const struct {
+        DoorData door;
+        int year, day, weapon;
+    } steps[] = {
+        {{DoorType::Year, 9.9f}, 1809, 0, 1}, {{DoorType::Month, 10}, 1809, 300, 1},
+        {{DoorType::Day, 59}, 1809, 359, 1},  {{DoorType::Month, 2.9f}, 1810, 59, 2},
+        {{DoorType::Year, 25}, 1835, 59, 4},  {{DoorType::Year, -6}, 1829, 59, 3},
+    };
+    for (const auto& [door, year, day, weapon] : steps) {
+        send(Events::ON_DOOR_ENTER, door);
+        EXPECT_EQ(std::tuple(InstantData::year(), InstantData::day(), player().currentWeaponSo()->id),
+                  std::tuple(year, day, weapon));
+        EXPECT_EQ(findObjects<WeaponController>().size(), 1u);
+    }
+    EXPECT_EQ(InstantData::leaderboardScore(), 9 + 1 + 25);
+
+    const float z = runnerPosition().z;
+    send(Events::ON_HIT_OBSTACLE, {10});
+    step(18);
+    EXPECT_EQ(player().playerWeaponYear(), 1810);
+    EXPECT_NEAR(runnerPosition().z, z - 5, 0.2f);
+    stepSeconds(1);
+    EXPECT_NEAR(runnerPosition().z, z + 5, 0.4f);
+    EXPECT_LT(angleBetween(player().object().forward(), Axis::forward), 0.01f);
+}
+
+TEST_F(Runner, AGuardsBulletTakesItsPowerInYearsOnce) {
+    loadTrack();
+    startRun();
+    send(Events::ON_DOOR_ENTER, {DoorType::Year, 5});
+    const auto bullet = BulletFactory::bring(BulletType::GuardLevel1);
+    bullet->updateData(GameManager::instance()->object(), {0, 1.5f, 15}, euler(0, 180, 0));
+    bullet->setBulletData(3.7f, 30, nullptr);
+    stepSeconds(1);
+    EXPECT_EQ(InstantData::year(), 1802);
+    EXPECT_EQ(bullet->onHit(), 0);
+}
+
+TEST_F(Runner, SteersWithinTheRoadAndOnItsOwnSideOfAWall) {
+    loadTrack(R"({"layer": "SeperatingWall", "position": [0, 0, 60], "BoxCollider": {"size": [0.5, 3, 60]}},
+                 {"layer": "Ground", "position": [0, 0, 110], "BoxCollider": {"size": [14, 1.2, 20]}})");
+    startRun();
+    drag({500, 900}, {590, 900});
+    EXPECT_NEAR(runnerPosition().x, 1, 0.01f);
+    drag({1000, 900}, {50, 900});
+    EXPECT_EQ(runnerPosition().x, -4);
+
+    runTo(35);
+    drag({100, 900}, {1000, 900}, 30);
+    EXPECT_NEAR(runnerPosition().x, -1, 0.01f);
+    runTo(110);
+    EXPECT_NEAR(runnerPosition().y, 0.6f, 0.02f);
+    runTo(130);
+    EXPECT_NEAR(runnerPosition().y, 0, 0.02f);
+}
+
+TEST_F(Runner, SpeedIntervalAndRangeDoNotDependOnTheFrameRate) {
+    loadTrack();
+    startRun();
+    for (const int rate : {30, 60, 144}) {
+        const float startZ = runnerPosition().z;
+        std::set<const Bullet*> flying;
+        std::map<const Bullet*, float> origins;
+        int shots = 0;
+        float reach = 0;
+        for (const auto& bullet : findObjects<Bullet>()) flying.insert(bullet);
+        for (int frame = 0; frame < rate * 5; ++frame) {
+            Engine::current().frame(1.f / float(rate));
+            std::set<const Bullet*> now;
+            for (const auto& bullet : findObjects<Bullet>()) {
+                now.insert(bullet);
+                const float z = bullet->object().position().z;
+                if (!flying.contains(bullet)) origins[bullet] = z, ++shots;
+                if (origins.contains(bullet)) reach = std::max(reach, z - origins[bullet]);
+            }
+            flying = now;
+        }
+        EXPECT_NEAR(runnerPosition().z - startZ, 50, 0.05f) << rate;
+        EXPECT_EQ(shots, 10) << rate;
+        EXPECT_NEAR(reach, 29.3f, 0.8f) << rate;
+    }
+}
+
+TEST_F(Runner, ThreeWeaponsFireFromThePoolAndOnlyOneIsTheRunner) {
+    loadTrack();
+    startRun();
+    InventoryManager::useDualWeapon();
+    InventoryManager::useTripleWeapon();
+    send(Events::ON_DOOR_ENTER, {DoorType::Year, 10});
+    stepSeconds(0.5f);
+    std::vector<float> places;
+    for (const auto& weapon : player().weapons()) {
+        places.push_back(weapon->object().localPosition().x);
+        EXPECT_EQ(weapon->collider() != nullptr, places.size() == 1);
+        weapon->startSpreadShot(15);
+    }
+    EXPECT_EQ(places, (std::vector<float>{1, -1, 0}));
+
+    InstantData::setFireRate(0.0625f);
+    stepSeconds(5);
+    const int objects = liveObjectCount();
+    stepSeconds(3);
+    EXPECT_EQ(liveObjectCount(), objects);
+    EXPECT_NEAR(double(findObjects<Bullet>().size()), 3 * 3 * 16, 10);
+
+    send(Events::ON_GAME_PAUSE, true);
+    const float z = runnerPosition().z;
+    stepSeconds(2);
+    EXPECT_EQ(runnerPosition().z, z);
+    EXPECT_TRUE(findObjects<Bullet>().empty());
+}
+
+TEST_F(Runner, GildingTwiceStillRestoresTheMaterials) {
+    loadTrack();
+    const auto renderers = player().weapons()[0]->getComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(renderers.size(), 2u); // the weapon and its glove
+    for (int i = 0; i < 2; ++i) player().setWeaponMateiralsOnWeaponChange(loadMaterial("gold"));
+    for (const auto& renderer : renderers) EXPECT_EQ(renderer->sharedMaterial(), loadMaterial("gold"));
+    player().moneyBulletUltimateDeactive();
+    for (const auto& renderer : renderers) EXPECT_FALSE(renderer->sharedMaterial());
+}
+
+TEST_F(Runner, ATapCannotRestartAFinishedRun) {
+    loadTrack();
+    startRun();
+    GameManager::setGameState(GameState::Menu);
+    tap({540, 800});
+    EXPECT_EQ(GameManager::gameState(), GameState::Menu);
+}
+
+TEST_F(Runner, TheBulletDoorTableEndsInItsLastRowAndRefusesABrokenOne) {
+    remote("bullet_door_value_new_json", R"(["10,,30", "10, 20,30"])");
+    loadTrack();
+    EXPECT_EQ(GameManager::instance()->getDoorValues(7), (std::vector{10, 20, 30}));
+    EXPECT_THROW(GameManager::instance()->getDoorValues(0), ContentError);
+}
+
+} // namespace
+} // namespace ys
