@@ -31,6 +31,11 @@ void TemplateSource::release() {
     if (root) systemOf<Lifecycle>().bury(std::move(root));
 }
 
+void TemplateStore::releaseUnused() {
+    for (const auto& [name, source] : _sources)
+        if (source.use_count() == 1) source->release();
+}
+
 std::shared_ptr<TemplateSource> TemplateStore::source(const std::string& contentName) {
     if (const auto found = _sources.find(contentName); found != _sources.end()) return found->second;
     auto source = std::make_shared<TemplateSource>();

@@ -28,6 +28,8 @@ public:
     /// `contentName` includes its folder: "templates/track/door". Throws ContentError when there is no such file.
     std::shared_ptr<TemplateSource> source(const std::string& contentName);
     static std::shared_ptr<TemplateSource> inPlace(const Reader& definition);
+    /// Gives up the prototypes that no Template refers to.
+    void releaseUnused();
 
 private:
     std::map<std::string, std::shared_ptr<TemplateSource>> _sources;

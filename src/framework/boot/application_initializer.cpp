@@ -1,6 +1,7 @@
 #include "framework/boot/application_initializer.h"
 
 #include "engine/content/registry.h"
+#include "engine/content/template_store.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -67,6 +68,7 @@ void ApplicationInitializer::onQuit() {
 
 void ApplicationInitializer::onLowMemory() {
     Log::info("[ApplicationInitializer::OnLowMemory]");
+    systemOf<TemplateStore>().releaseUnused();
 }
 
 void ApplicationInitializer::onHideGame(bool isGameShown) {
