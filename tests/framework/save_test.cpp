@@ -5,6 +5,7 @@
 #include "framework/save/database.h"
 #include "framework/save/db_migration_manager.h"
 #include "framework/save/legacy_file.h"
+#include "platform/date.h"
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "run/levels/data_so.h"
@@ -156,6 +157,23 @@ TEST_F(SaveTest, AFailingMigrationIsUndoneAndTheNextOneRuns) {
     open(R"({"type": "Bonus", "fails": true}, {"type": "Bonus"})");
     EXPECT_EQ(purse->coins, 11);
     EXPECT_NE(log.takeProblems().find("Migration failed! (no luck)"), std::string::npos);
+}
+
+TEST_F(SaveTest, RetiredInventoryMembersBecomeItems) {
+    const auto migrated = [](const std::string& members) {
+        Json root = Json::parse(
+            R"({"VelnoCore.InventorySO": {"items": [{"id": "kept", "value": 1, "finishTime": 0}], )" + members + "}}");
+        loadAsset<BaseDatabaseMigration>("migrations/inventory_v1")->Migrate(root);
+        std::string rows;
+        for (const Json& row : root["VelnoCore.InventorySO"]["items"])
+            rows += fmt::format("{}:{} ", row["id"].get<std::string>(),
+                                row["finishTime"] == DateTime::max().ticks ? -1 : row["value"].get<int>());
+        return rows;
+    };
+    EXPECT_EQ(migrated(R"("skipIt": 0, "boughtNoAds": false)"), "kept:1 ");
+    EXPECT_EQ(migrated(R"("skipIt": 3, "boughtNoAds": true)"), "no_ads:-1 skipit:3 ");
+    EXPECT_EQ(migrated(R"("skipIt": 5, "unlimitedSkipIt": true, "unlimitedDoubleGun": true)"),
+              "double_gun:-1 skipit:-1 ");
 }
 
 TEST_F(SaveTest, LegacyFilesAreDeletedOnlyOnceTheSaveHoldsThem) {

@@ -5,7 +5,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/tween/transform_tweens.h"
-#include "framework/"
+#include "framework/cameras/base_camera_manager.h"
+#include "framework/cameras/camera_type.h"
 #include "platform/log.h"
 
 namespace ys {
@@ -19,7 +20,7 @@ void StickManController::fields(Fields& f) {
 }
 
 void StickManController::debug_switchCamera(CameraType type) {
-    CameraManager::instance()->switchCamera(type);
+    BaseCameraManager<CameraType>::instance()->switchCamera(type);
 }
 
 // Not in the physics step, which would miss the frame of a press now and then.
