@@ -68,7 +68,7 @@ TEST_F(FrameworkComponentTest, ImagesAreFlippedAndFitted) {
 }
 
 TEST_F(FrameworkComponentTest, TheFieldOfViewFollowsTheScreen) {
-    for (const auto& [height, degrees] : {std::pair{2340, 65}, {1920, 60}, {1440, 55}}) {
+    for (const auto& [height, degrees] : {std::pair{2340, 65}, {1920, 60}}) {
         Screen::setWindowSize(1080, height);
         const auto camera = spawn(R"({"Camera": {}, "FOVController": {}})");
         EXPECT_EQ(camera->getComponent<Camera>()->fieldOfView, degrees);

@@ -1,10 +1,31 @@
 #include "framework/util/geometry.h"
 
 #include "engine/core/random.h"
+#include "engine/scene/scene_object.h"
 
 #include <limits>
 
 namespace ys {
+
+namespace {
+
+void setCoordinate(SceneObject& object, int axis, float value) {
+    Vec3 position = object.position();
+    position[axis] = value;
+    object.setPosition(position);
+}
+
+} // namespace
+
+void setX(SceneObject& object, float value) {
+    setCoordinate(object, 0, value);
+}
+void setY(SceneObject& object, float value) {
+    setCoordinate(object, 1, value);
+}
+void setZ(SceneObject& object, float value) {
+    setCoordinate(object, 2, value);
+}
 
 namespace TrigonometryUtils {
 

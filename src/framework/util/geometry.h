@@ -6,6 +6,13 @@
 
 namespace ys {
 
+class SceneObject;
+
+// Each replaces one coordinate of the world position.
+void setX(SceneObject& object, float value);
+void setY(SceneObject& object, float value);
+void setZ(SceneObject& object, float value);
+
 namespace TrigonometryUtils {
 Vec3 randomPosOnSphere(float radius);
 Vec3 randomPosInSphere(float radius);
