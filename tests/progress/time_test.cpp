@@ -1,0 +1,100 @@
+#include "engine/core/engine.h"
+#include "framework/save/encrypted_database.h"
+#include "platform/device_clock.h"
+#include "progress/battle_pass/battle_pass_manager.h"
+#include "progress/calendar/calendar_manager.h"
+#include "progress/inventory/inventory_items.h"
+#include "progress/records/life_time_event_so.h"
+#include "progress/time/life_time_event_manager.h"
+#include "progress/time/server_time.h"
+#include "support/loopback_server.h"
+#include "support/progress_fixture.h"
+
+namespace ys {
+
+class ServerTimeTest : public ProgressTest {
+protected:
+    ServerTimeTest() { setting("publisherApiRoot", server.url()); }
+
+    void expectUnknownTime() {
+        EXPECT_FALSE(ServerTime::Active());
+        EXPECT_EQ(BattlePassManager::instance()->BattlePassState(), BattlePassState::None);
+        EXPECT_EQ(CalendarManager::instance()->CurrentDate().year(), 2025);
+        Inventory::GiveInventoryItem<NoAdsItemSO>(TimeSpan::fromHours(1));
+        EXPECT_GT(Inventory::GetInventoryItem<NoAdsItemSO>()->FinishTime(), DeviceClock::utcNow());
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(ServerTimeTest, ComesFromTheServiceAndRunsWithTheFramesAlone) {
+    server.reply("/v2/time", R"({"time": 1700000000000})");
+    start();
+    finishRequests();
+    SceneObject::create("Second clock")->addComponent<ServerTime>();
+    step();
+    finishRequests();
+    step(2);
+    EXPECT_EQ(ServerTime::Now().format("yyyy-MM-dd HH:mm"), "2023-11-14 22:13");
+
+    const auto before = ServerTime::Milliseconds();
+    advanceClock(9999);
+    step(600);
+    EXPECT_NEAR(double(ServerTime::Milliseconds() - before), 10'000, 2);
+}
+
+TEST_F(ServerTimeTest, StaysUnknownAfterABadReply) {
+    server.reply("/v2/time", R"({"time": 1700000000000})", 500);
+    start();
+    finishRequests();
+    for (const char* body : {"", "<html>", "{}", R"({"time": "soon"})", R"({"time": -5})", R"({"time": 9e18})"}) {
+        server.reply("/v2/time", body);
+        ServerTime::Refresh();
+    }
+    expectUnknownTime();
+}
+
+TEST_F(ServerTimeTest, AServiceThatHangsDoesNotHoldTheStart) {
+    server.stall("/v2/time");
+    start();
+    expectUnknownTime();
+}
+
+using LifeTime = ProgressTest;
+
+TEST_F(LifeTime, MilestonesReachTheirServices) {
+    start();
+    const auto manager = LifeTimeEventManager::instance();
+    for (int i = 0; i < 8; ++i) manager->dispatchEvent(Events::REWARDED_COMPLETED, "test");
+    EXPECT_EQ(outbox("app-events").size(), 8u);
+    EXPECT_EQ(outbox("attribution").size(), 2u);
+
+    const auto counters = loadAsset<LifeTimeEventSO>("records/life_time");
+    counters->watchedInterstitial = 7;
+    manager->dispatchEvent(Events::INTERSTITIAL_COMPLETED, {});
+    EXPECT_NE(outbox("attribution").back().find("fnew08"), std::string::npos);
+
+    advanceClock(25 * 3600);
+    counters->playTime = 9;
+    stepSeconds(61);
+    EXPECT_NE(outbox("app-events").back().find("timespend10"), std::string::npos);
+    EXPECT_EQ(outbox("attribution").size(), 4u); // no longer day zero
+}
+
+TEST_F(LifeTime, LeavingStampsAndSavesAtOnce) {
+    start();
+    const auto savedStamp = [] {
+        meta().lastPlayTimestamp = 0;
+        EncryptedDatabase::instance()->Load();
+        return meta().lastPlayTimestamp;
+    };
+    setFocus(false);
+    EXPECT_EQ(savedStamp(), DeviceClock::now().ticks);
+
+    setFocus(true);
+    advanceClock(60);
+    Engine::current().quit();
+    EXPECT_EQ(savedStamp(), DeviceClock::now().ticks);
+}
+
+} // namespace ys
