@@ -16,6 +16,7 @@ public:
     void assignPlayer(Handle<PlayerController>) {}
     void resetActivation() {}
     void setUltimateTouchModeActive() {}
+    void addAvoidTargetableObjects(SceneObject&) {}
     bool hasNotTargetableObjects(const SceneObject&) const { return false; }
     template <class T>
     static bool IsUltimateActive() {
