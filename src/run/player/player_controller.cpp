@@ -68,7 +68,7 @@ void PlayerController::onStart() {
     delayedCall(this, 0, [this] {
         createRightHandWeapon(nullptr);
         createPet(nullptr);
-        _uiYearController = instantiate(_uiYearTemplate, findObject<UIGameMenuCanvas>(Search::All)->playerYearParent);
+        _uiYearController = instantiate(_uiYearTemplate, findObject<UIGameMenuCanvas>(Search::All)->playerYearParent());
         _uiYearController->bindScreenTarget(_uiYearScreenPoint);
     });
 }
@@ -111,7 +111,7 @@ void PlayerController::onGameStateChanged(GameState state) {
 void PlayerController::checkYear() {
     if (GameManager::gameState() == GameState::GameOver) return;
     const int year = InstantData::year();
-    if (_uiYearController) _uiYearController->targetYears = year;
+    if (_uiYearController) _uiYearController->updateTheYears(year);
     ObjectiveCheckPointCenter::addPoint(PointType::Year, year);
     // Before the first update there is no weapon yet, and the first one will be of the right year.
     if (!_currentWeaponSO) return;

@@ -1,9 +1,68 @@
 #include "ui/menus/ui_game_menu_canvas.h"
 
-#include "engine/content/registry.h"
+#include "devtools/admin_panel.h"
+#include "engine/content/fields.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
+#include "framework/events/events.h"
+#include "progress/calendar/calendar_data_so.h"
+#include "progress/eras/casual_manager.h"
+#include "run/flow/game_manager.h"
+#include "run/levels/level_generator.h"
+#include "run/levels/level_manager.h"
+#include "run/ultimates/ultimate_manager.h"
+#include "ui/input/cross_input.h"
 
 namespace ys {
 
 REGISTER(UIGameMenuCanvas);
+
+namespace {
+std::string levelLabel(const LevelManager& levels) {
+    if (LevelManager::isCalendarLevel())
+        return formatText("{0}. Days", LevelManager::calendarLevelData()->dayData->day);
+    return levels.level() != 0 ? "Level " + toText(levels.level()) : "Tutorial";
+}
+
+std::string developerLine(LevelManager& levels) {
+    const auto casual = CasualManager::instance();
+    return "P: " + replaceAll(LevelGenerator::currentLevelName, "(Clone)", "") +
+           "\nSO: " + levels.currentLevel()->assetName() +
+           formatText("\nSL: {0} (Max: {1})", levels.stageLevel(), levels.totalLevel()) +
+           formatText("\nATT. %: {0:0.000}%", casual ? casual->ReceiveAttackChance() : 0.f);
+}
+} // namespace
+
+void UIGameMenuCanvas::fields(Fields& f) {
+    UIBaseMenuCanvas::fields(f);
+    f("_levelText", _levelText)("_debugLevelText", _debugLevelText)("_playerYearParent", _playerYearParent);
+    f("_startGameUpgrades", _startGameUpgrades)("_uiGameMenu", _uiGameMenu);
+}
+
+void UIGameMenuCanvas::onEnable() {
+    addListener(Events::LEVEL_LOADED, &UIGameMenuCanvas::refresh);
+    addListener(Events::ON_GAME_STATE_CHANGED, &UIGameMenuCanvas::onGameStateChanged);
+}
+
+void UIGameMenuCanvas::onUpdate() {
+    const auto game = GameManager::registeredInstance();
+    if (!game || GameManager::gameState() != GameState::Menu || !game->isAvailableToStart) return;
+    if (!CrossInput::GetMouseButtonDown() || CrossInput::IsPointerOverUI()) return;
+    if (const auto ultimates = UltimateManager::instance()) ultimates->setUltimateTouchModeActive();
+    GameManager::setGameState(GameState::GamePlay);
+}
+
+void UIGameMenuCanvas::onGameStateChanged(GameState state) {
+    if (state != GameState::GamePlay) return;
+    _startGameUpgrades->setActive(false);
+    onGameStart();
+}
+
+void UIGameMenuCanvas::refresh() {
+    LevelManager& levels = *LevelManager::instance();
+    _levelText->setText(levelLabel(levels));
+    _debugLevelText->object().setActive(AdminPanel::showStageLevel);
+    if (AdminPanel::showStageLevel) _debugLevelText->setText(developerLine(levels));
+}
 
 } // namespace ys
