@@ -114,6 +114,14 @@ HttpRequest HttpRequest::postForm(const std::string& url, const HttpFields& fiel
     return HttpRequest(std::move(transfer));
 }
 
+HttpRequest HttpRequest::postJson(const std::string& url, const std::string& json, HttpOptions options) {
+    options.headers.emplace_back("Content-Type", "application/json");
+    auto transfer = std::make_unique<Transfer>();
+    curl_easy_setopt(transfer->easy, CURLOPT_COPYPOSTFIELDS, json.c_str());
+    transfer->start(url, options);
+    return HttpRequest(std::move(transfer));
+}
+
 bool HttpRequest::done() const {
     return !_transfer->running;
 }

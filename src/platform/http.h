@@ -30,6 +30,7 @@ public:
     static HttpRequest get(const std::string& url, const HttpOptions& options = {});
     /// Sends the fields as application/x-www-form-urlencoded.
     static HttpRequest postForm(const std::string& url, const HttpFields& fields, const HttpOptions& options = {});
+    static HttpRequest postJson(const std::string& url, const std::string& json, HttpOptions options = {});
 
     HttpRequest(HttpRequest&&) noexcept;
     HttpRequest& operator=(HttpRequest&&) noexcept;

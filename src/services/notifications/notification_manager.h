@@ -1,26 +1,28 @@
 #pragma once
 
+#include "framework/data/text_asset.h"
 #include "framework/singletons/singleton.h"
+#include "services/notifications/notification_platform.h"
 
 namespace ys {
 
-// Placeholder: reads no document (the built-in one is data/notifications.json) and schedules nothing.
-struct NotificationItemJsonData {
-    std::string title, SmallIcon, LargeIcon;
-};
-
-struct INotificationPlatform {
-    void SendNotificationByJsonData(const NotificationItemJsonData&) {}
-    void ClearNotificationById(std::string_view) {}
-};
-
+/// Reads the document of local notifications and schedules its reminders. It sits in the first scene, so that this
+/// happens once a launch.
 class NotificationManager : public BaseSingleton<NotificationManager> {
 public:
-    INotificationPlatform& getCurrentPlatform() { return _platform; }
-    const NotificationItemJsonData* getNotificationDataById(std::string_view) const { return nullptr; }
+    void fields(Fields& f) override;
+
+    INotificationPlatform& getCurrentPlatform() { return *_platform; }
+    /// Null when no item has that number.
+    const NotificationItemJsonData* getNotificationDataById(std::string_view id) const;
 
 private:
-    INotificationPlatform _platform;
+    void onAwake() override;
+    void onStart() override;
+
+    TextAsset _defaultAndroidJson;
+    NotificationJsonData _jsonData;
+    std::unique_ptr<INotificationPlatform> _platform;
 };
 
 } // namespace ys

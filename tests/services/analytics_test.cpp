@@ -1,0 +1,130 @@
+#include "meta/battle/meta_battle_reward.h"
+#include "platform/http.h"
+#include "platform/links.h"
+#include "popups/base/popup_events.h"
+#include "progress/stats/instant_data.h"
+#include "run/flow/game_manager.h"
+#include "run/levels/data_so.h"
+#include "services/analytics/analytics_manager.h"
+#include "services/publisher/marlune.h"
+#include "services/publisher/marlune_core.h"
+#include "support/run_fixture.h"
+
+namespace ys {
+namespace {
+
+class AnalyticsTest : public RunTest {
+protected:
+    /// The publisher's records of that type.
+    std::vector<Document> sent(std::string_view type) const {
+        std::vector<Document> records;
+        for (const auto& line : outbox("publisher"))
+            if (const auto record = Document::parse(line, "outbox"); record.root()["type"].asText() == type)
+                records.push_back(record);
+        return records;
+    }
+    template <class T>
+    static void raise(EventName<T> event, std::type_identity_t<T> data = {}) {
+        AnalyticsManager::instance()->dispatchEvent(event, data);
+    }
+    int lines(std::string_view name, std::string_view text) const {
+        return int(
+            std::ranges::count_if(outbox(name), [&](const std::string& line) { return line.find(text) != line.npos; }));
+    }
+};
+
+TEST_F(AnalyticsTest, ALevelKeepsItsNumberToTheEndAndReportsItsMilestone) {
+    loadTrack({}, [] { loadAsset<DataSO>("records/data")->level = 70; });
+    startRun();
+    GameManager::setGameState(GameState::EndGame_Default);
+    raise(Events::LEVEL_END_STARTED);
+    GameManager::setGameState(GameState::GameOver);
+
+    for (const auto type : {"level_started", "level_end_started", "level_completed"}) {
+        const auto records = sent(type);
+        ASSERT_FALSE(records.empty()) << type;
+        EXPECT_EQ(records.back().root()["level"].asInt(), 70) << type;
+    }
+    EXPECT_EQ(lines("attribution", "lvl070"), 1);
+    EXPECT_EQ(lines("attribution", "new070"), 1);
+    EXPECT_EQ(lines("app-events", "lvl70"), 1);
+    const auto snapshot = OfferMetaData::Builder("test").Build();
+    EXPECT_EQ(snapshot.session.levelCompletes, 1);
+    EXPECT_EQ(snapshot.lastLevelState, "SUCCESS");
+    EXPECT_EQ(Http::pending(), 0) << "nothing goes out without a host";
+}
+
+TEST_F(AnalyticsTest, BusEventsGetTheirNames) {
+    loadTrack();
+    using enum BasePopupCloseReason;
+    raise(Events::POPUP_CLOSED, {PLAYER_CLOSE, PopupType::LevelComplete});
+    raise(Events::POPUP_CLOSED, {WATCHED_ADS, PopupType::BiggerClip});
+    raise(Events::POPUP_CLOSED, {SKIPPED, PopupType::BiggerClip});
+    raise(Events::POPUP_CLOSED, {SKIPPED, PopupType::ShopOffer});
+    raise(Events::POPUP_DISPLAYED, {PopupType::RateUs});
+    raise(Events::POPUP_ITEM_RECEIVED, "Glove");
+    raise(Events::UPGRADE_BUTTON_UPGRADED, {2, UpgradeType::FireRate, PaymentType::RewardedAd});
+    raise(Events::ON_META_BATTLE_REWARD_RECEIVED, {MetaRewardType::MetaCurrency, 7.9f});
+    raise(Events::ON_TOAST_CLICK);
+    raise(Events::ON_TOAST_CLICK);
+    const auto unlocksBefore = sent("weapon_unlock").size();
+    for (const int year : {1809, 1811, 1815}) InstantData::setYear(year);
+
+    for (const auto type : {"LevelComplete", "rw_ad_impression_BiggerClip", "rw_skipped_BiggerClip",
+                            "popup_dismissed_ShopOffer", "popup_showed_RateUs", "Popup_Offer_Glove_Received",
+                            "FireRate_upgraded_with_RewardedAd", "meta_currency", "meta_first_landing"})
+        EXPECT_EQ(sent(type).size(), 1u) << type;
+    EXPECT_EQ(sent("weapon_unlock").size(), unlocksBefore + 1);
+    EXPECT_EQ(sent("meta_currency").at(0).root()["amount"].asInt(), 7);
+}
+
+TEST_F(AnalyticsTest, ParametersKeepTheirKindsAndTheFirstFourOfEach) {
+    loadTrack();
+    AnalyticsManager::eventWithParams("test", {{"a", 1}, {"b", 2}, {"c", 3}, {"d", 4}, {"share", 0.5f}, {"on", true}});
+    expectError("You cannot set more than 4");
+    EXPECT_EQ(
+        lines("publisher",
+              R"("stringVals":{"on":"True"},"intVals":{"a":1,"b":2,"c":3,"year":1800},"doubleVals":{"share":0.5})"),
+        1);
+}
+
+TEST_F(AnalyticsTest, LocalOffersAreRare) {
+    loadTrack();
+    std::vector<int> levelsWithOffer;
+    for (int level = 1; level <= 80; ++level) {
+        MarluneCore::noteLevelStarted(level, "");
+        for (const auto trigger : {"level_loaded", "not_enough_money"})
+            Marlune::IsOfferEligibleToShow(OfferMetaData::Builder(trigger).Build(),
+                                           [&](std::optional<OfferData> offer) {
+                                               if (offer && offer->Show) levelsWithOffer.push_back(level);
+                                           });
+        step(2);
+    }
+    EXPECT_EQ(levelsWithOffer, (std::vector{14, 21, 39}));
+
+    remote("pandro_is_live_ops_tool_enabled", "false");
+    int refusals = 0;
+    Marlune::IsOfferEligibleToShow({}, [&](std::optional<OfferData> offer) { refusals += !offer; });
+    EXPECT_EQ(refusals, 1);
+    expectError("Live-Ops Tool Disabled");
+}
+
+TEST_F(AnalyticsTest, PublisherViewsShowThePlayersId) {
+    setting("supportAddress", "help@example.org");
+    loadTrack();
+    const std::string id = MarluneCore::instance()->userId;
+    Marlune::ShowSupportView("A&B", "Hi");
+    EXPECT_TRUE(Links::last().starts_with("mailto:help@example.org?subject=A%26B&body=Hi%0A%0AMarlune%20ID%3A%20" + id +
+                                          "%0AIDFV"));
+
+    Marlune::ShowSettingsView();
+    step();
+    EXPECT_TRUE(shows("LOADING"));
+    stepSeconds(0.5f);
+    EXPECT_TRUE(shows(id));
+    tapButton("Popup/Panel/CloseButton");
+    EXPECT_FALSE(shows(id));
+}
+
+} // namespace
+} // namespace ys
