@@ -163,10 +163,7 @@ void DoorController::playHit() {
     if (!_scaleTweener) _scaleTweener = tweenScale(object(), _initLocalScale * 1.1f, 0.05f).loops(2, LoopType::Yoyo);
     _numberTweener.completeAndKill();
     _numberTweener = tweenScale(_currentValueText->object(), 1.f, 0.18f).from(Vec3(1.25f));
-    if (_hitEffect && !_materialDatas.empty()) {
-        _hitEffect->setColor(colorOf(_materialDatas.front()));
-        _hitEffect->emit(3);
-    }
+    if (_hitEffect) _hitEffect->emit(3);
     if (Time::now() - _lastTimeHit > hapticInterval) {
         _lastTimeHit = Time::now();
         HapticManager::Feedback(HapticFeedbackType::FeedbackRigid);

@@ -78,9 +78,8 @@ private:
     MobilityData _mobilityData;
     /// The doors that are disabled when the runner takes this one.
     std::vector<Handle<DoorController>> _onHitDoorCallback;
-    // Both take the colour of the first material.
     Handle<ParticleSystem> _hitEffect;
-    Template<ParticleSystem> _enterEffect;
+    Template<ParticleSystem> _enterEffect; // takes the colour of the first material
 
     Handle<DoorProtectorController> _protectorController;
     float _currentValue = 0;

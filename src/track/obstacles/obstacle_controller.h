@@ -1,0 +1,42 @@
+#pragma once
+
+#include "framework/events/behaviour.h"
+
+namespace ys {
+
+/// The plain obstacle: touching it costs years, and bullets pass through it.
+class ObstacleController : public Behaviour {
+public:
+    void fields(Fields& f) override;
+    /// Switches its collider off.
+    void disable();
+
+private:
+    void onStart() override;
+    void onTriggerEnter(Collider& other) override;
+
+    int _yearPenalty = 5;
+    bool _isOneTime = true;
+    /// Disabled by every contact after the first, unless it costs years only once.
+    std::vector<Handle<ObstacleController>> connectedObstacles;
+    bool _isHitTheWeapon = false;
+};
+
+/// A spinning blade, which may slide to and fro along its parent's forward axis.
+class ObstacleRotatingSaw : public ObstacleController {
+public:
+    void fields(Fields& f) override;
+
+private:
+    void onUpdate() override;
+
+    Handle<SceneObject> _rotatorObject;
+    float _rotateSpeed = 0; // degrees a second
+    Vec3 _rotDir;
+    bool _moveable = false;
+    float _moveSize = 0;
+    float _moveSpeed = 0; // radians a second
+    float _phase = 0;
+};
+
+} // namespace ys
