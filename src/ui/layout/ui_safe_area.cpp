@@ -1,0 +1,40 @@
+#include "ui/layout/ui_safe_area.h"
+
+#include "engine/canvas/canvas.h"
+#include "engine/canvas/rect_transform.h"
+#include "engine/content/registry.h"
+#include "framework/events/events.h"
+#include "framework/remote/remote_service.h"
+#include "platform/log.h"
+#include "progress/inventory/inventory_items.h"
+#include "progress/inventory/inventory_manager.h"
+#include "services/ads/px_advertisement_manager.h"
+
+namespace ys {
+
+REGISTER(UISafeArea);
+
+void UISafeArea::onEnable() {
+    addListener(Events::LEVEL_LOADED, &UISafeArea::RecalculateRectTransform);
+    addListener(Events::ON_META_GAME_STATE_CHANGED, &UISafeArea::RecalculateRectTransform);
+    addListener(Events::ON_BANNER_LOAD, [this] {
+        isBannerReady = true;
+        RecalculateRectTransform();
+    });
+}
+
+void UISafeArea::RecalculateRectTransform() {
+    RectTransform& rect = RectTransform::of(object());
+    if (!isBannerReady || InventoryManager::HasInventoryItem<NoAdsItemSO>()) {
+        rect.setAnchorMin({0, 0});
+        rect.setOffsetMin({0, 0});
+        return;
+    }
+    const float offset = RemoteService::getFloat(RemoteKeys::footer_menu_offset_android_float, -32);
+    const float height = PXAdvertisementManager::Instance().GetBannerHeight();
+    if (height > 0)
+        rect.setOffsetMin({rect.offsetMin().x, offset + height / getComponentInParent<Canvas>()->scaleFactor()});
+    Log::info("[UISafeArea::RecalculateRectTransform] Banner Height = {0}", height);
+}
+
+} // namespace ys

@@ -1,0 +1,123 @@
+#include "engine/canvas/rect_transform.h"
+#include "engine/content/data_asset.h"
+#include "engine/content/fields.h"
+#include "engine/scene/scenes.h"
+#include "framework/audio/audio_player.h"
+#include "framework/save/encrypted_database.h"
+#include "progress/inventory/inventory_manager.h"
+#include "run/flow/game_manager.h"
+#include "run/levels/data_so.h"
+#include "services/ads/ads_manager.h"
+#include "services/ads/px_advertisement_manager.h"
+#include "support/run_fixture.h"
+#include "ui/layout/ui_safe_area.h"
+#include "ui/settings/contact_us_ui.h"
+#include "ui/upgrades/ui_dual_gun_button.h"
+#include "ui/upgrades/upgrade_button_ui.h"
+
+namespace ys {
+namespace {
+
+class StartMenu : public RunTest {
+protected:
+    static DataSO& data() { return *loadAsset<DataSO>("records/data"); }
+    static UpgradeState stateOf(std::string_view tile) {
+        return findObjectNamed("StartMenu")->findDescendant(tile)->getComponent<UpgradeButtonUI>()->state();
+    }
+    void waitForVideo() {
+        ASSERT_TRUE(stepUntil([] { return AdsManager::instance()->hasRewardedVideo(); }));
+    }
+    /// Puts the template over the whole interface.
+    static void place(std::string_view name) { instantiate(Template<>(name), findObjectNamed("Base Canvas")); }
+};
+
+TEST_F(StartMenu, OnlyANewTouchOnFreeScreenStartsTheRun) {
+    loadTrack({}, [] { data().level = 2; });
+    EXPECT_TRUE(shows("Level 2"));
+    InventoryManager::addMoney(1000);
+    tapButton("Range");
+    GameManager::instance()->isAvailableToStart = false;
+    tap({540, 800});
+    GameManager::instance()->isAvailableToStart = true;
+    step(5);
+    EXPECT_EQ(GameManager::gameState(), GameState::Menu);
+    startRun();
+    EXPECT_FALSE(hasButton("Range"));
+}
+
+TEST_F(StartMenu, AnUpgradeTakesMoneyThenATicketThenAVideo) {
+    loadTrack();
+    waitForVideo();
+    EXPECT_FALSE(hasButton("Power"));
+    InventoryManager::addMoney(100);
+    InventoryManager::addSkipitTicket(1);
+    tapButton("Range");
+    EXPECT_EQ(InventoryManager::money(), 0);
+    EXPECT_EQ(InventoryManager::skipItCount(), 1);
+    EXPECT_EQ(stateOf("Range"), UpgradeState::Skipit);
+    tapButton("Range");
+    EXPECT_EQ(InventoryManager::skipItCount(), 0);
+    EXPECT_EQ(InventoryManager::rangeUpgradeLevel(), 3);
+    EXPECT_EQ(stateOf("Range"), UpgradeState::Ads);
+    tapButton("Range");
+    EXPECT_TRUE(stepUntil([] { return InventoryManager::rangeUpgradeLevel() == 4; }));
+    EXPECT_TRUE(shows("Level 4"));
+    EXPECT_TRUE(stepUntil([] { return GameManager::instance()->isAvailableToStart; }));
+}
+
+TEST_F(StartMenu, AFailedVideoBuysNothing) {
+    setting("adOutcome", "fail");
+    remote("upgrade_fire_power_button_availability_boolean", "true");
+    loadTrack();
+    waitForVideo();
+    tapButton("Power");
+    EXPECT_TRUE(stepUntil([this] { return logged("::onButtonClick] Rewarded video has failed!") == 1; }));
+    EXPECT_EQ(InventoryManager::powerUpgradeLevel(), 1);
+}
+
+TEST_F(StartMenu, OffersNoGunOnTheFirstLevels) {
+    loadTrack({}, [] { data().level = 4; });
+    EXPECT_FALSE(findObject<UIDualGunButton>());
+}
+
+TEST_F(StartMenu, TheSecondGunTakesATicketAndTheThirdAlwaysAVideo) {
+    loadTrack({}, [] { data().level = 5; });
+    InventoryManager::addSkipitTicket(2);
+    tapButton("DUAL");
+    EXPECT_TRUE(InventoryManager::hasDualWeapon());
+    tapButton("TRIPLE");
+    ASSERT_TRUE(stepUntil([] { return InventoryManager::hasTripleWeapon; }));
+    step();
+    EXPECT_EQ(InventoryManager::skipItCount(), 1);
+    EXPECT_FALSE(findObject<UIDualGunButton>());
+}
+
+TEST_F(StartMenu, TheTilesStandClearOfTheBanner) {
+    loadTrack();
+    ASSERT_TRUE(stepUntil([] { return UISafeArea::isBannerReady; }));
+    EXPECT_FLOAT_EQ(RectTransform::of(*findObjectNamed("AboveBanner")).offsetMin().y,
+                    PXAdvertisementManager::Instance().GetBannerHeight() - 32);
+}
+
+TEST_F(StartMenu, ASwitchClicksAndSavesItsFlag) {
+    loadTrack();
+    place("ui/settings/haptic_row");
+    tapButton("Switch");
+    EXPECT_TRUE(data().disableHaptic);
+    EXPECT_TRUE(AudioPlayer::IsPlaying(AudioFX::UIButtonClick));
+    place("ui/settings/sound_row");
+    tapButton("Switch");
+    EXPECT_FALSE(data().sound);
+}
+
+TEST_F(StartMenu, SupportCanReadThePlayersStateFromTheMail) {
+    loadTrack({}, [] { data().level = 3; });
+    EmailBody body;
+    readJson(EmailBody().getEmailBody(EmailContent()), body);
+    const std::string state = EncryptedDatabase::DecryptString(EncryptedDatabase::ENCRYPT_KEY(), body.cipher);
+    EXPECT_NE(state.find(R"("gamestate": "Menu")"), std::string::npos) << state;
+    EXPECT_NE(state.find(R"("level": 3)"), std::string::npos) << state;
+}
+
+} // namespace
+} // namespace ys
