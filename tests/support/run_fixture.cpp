@@ -11,6 +11,8 @@ namespace ys {
 RunTest::RunTest() {
     remote("tutorial_availability_boolean", "false");
     remote("meta_availability_boolean", "false");
+    remote("gun_year_offer_rewarded_popup_availability_boolean", "false");
+    remote("double_shoot_rewarded_popup_availability_boolean", "false");
     setting("adOutcome", "finish");
 }
 

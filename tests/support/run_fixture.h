@@ -14,7 +14,7 @@ class PlayerController;
 ///     startRun();
 ///     runTo(35);
 ///
-/// Tutorials and the settlement are off unless the test turns them on.
+/// Tutorials, the settlement and the weapon offers are off unless the test turns them on.
 class RunTest : public GameTest {
 protected:
     RunTest();
