@@ -76,8 +76,11 @@ TEST_F(DoorProtectors, ChainsHangUntilTheySnap) {
     loadProps(protectedDoor("Chain", 20));
     const auto chains = findObject<DoorProtectorController>();
     const auto link = chains->object().findDescendant("Link5");
+    stepSeconds(3);
+    const Vec3 atRest = link->position();
     shootAt(0, 20, 6);
-    stepSeconds(1);
+    EXPECT_NE(link->position(), atRest);
+    stepSeconds(3);
     EXPECT_LT(glm::distance(link->position(), Vec3(0, 1.3f, 18.9f)), 0.7f);
     chains->onShootItem(100, AttackType::Default);
     stepSeconds(1.2f);

@@ -5,7 +5,6 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/render/renderer.h"
-#include "engine/tween/tween.h"
 #include "framework/audio/audio_player.h"
 #include "framework/haptics/haptic_manager.h"
 #include "track/scenery/chain_element.h"
@@ -47,17 +46,32 @@ void DoorChainSystem::onStart() {
     _leftChainElement->assignParent(*_parent);
     _rightChainElement->assignParent(*_parent);
     _elapsedTime = Time::now();
+    swingForAWhile();
+}
+
+void DoorChainSystem::swingForAWhile() {
+    for (const auto& body : std::exchange(_restingBodies, {})) body->setKinematic(false);
+    const auto rest = [this] {
+        if (_busy) return;
+        _restingBodies = getComponentsInChildren<RigidBody>();
+        std::erase_if(_restingBodies, [](const auto& body) { return body->isKinematic(); });
+        for (const auto& body : _restingBodies) body->setKinematic(true);
+    };
+    _restCall.kill();
+    _restCall = delayedCall(this, 2.5f, rest).scaled();
 }
 
 void DoorChainSystem::playTakeHitEffect() {
     if (_busy || Time::now() - _elapsedTime < _intervalThreshold) return;
     _elapsedTime = Time::now();
+    swingForAWhile();
     _doorLock->addForce();
     AudioPlayer::PlaySFX(AudioFX::ChainDoorHit);
     HapticManager::Feedback(HapticFeedbackType::FeedbackError);
 }
 
 void DoorChainSystem::destroyDoorChain(Action onComplete) {
+    swingForAWhile();
     _doorLock->breakJoint();
     _doorLock->object().setActive(false);
     _leftChainElement->breakJoint();

@@ -2,6 +2,7 @@
 
 #include "engine/core/signal.h"
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 
 namespace ys {
 
@@ -36,6 +37,8 @@ public:
 private:
     void onStart() override;
     void burstLock();
+    /// Hanging chains never quite come to rest, so they are only simulated for a while after a hit.
+    void swingForAWhile();
 
     Handle<ChainElement> _leftChainElement, _rightChainElement;
     Handle<DoorLock> _doorLock;
@@ -48,6 +51,8 @@ private:
     float _explosionRadius = 1;
     float _destroyDelay = 2;          // seconds
     float _intervalThreshold = 0.25f; // least seconds between two shakes
+    std::vector<Handle<RigidBody>> _restingBodies;
+    Tween _restCall;
     bool _busy = false;
     float _elapsedTime = 0; // of the last shake
 };
