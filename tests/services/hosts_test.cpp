@@ -133,7 +133,7 @@ TEST_F(HostsTest, StudioGetsProgressAndEveryReplyEndsInOneLine) {
     const std::string uri = server.url() + "/user/saveData";
     const std::tuple<std::string, int, std::string> cases[] = {
         {R"({"errorCode": 3, "message": "x", "data": "y"})", 200,
-         "Returned with error: " + uri + "\n + x, errorCode: 3"},
+         "Returned with error: " + uri + "\n     + x, errorCode: 3"},
         {R"({"errorCode": 0})", 200, "Null data returned: " + uri},
         {"<html>", 200, "Unreadable reply: " + uri},
         {"", 500, "Post error: " + uri + "\n"},

@@ -73,7 +73,8 @@ void MoveController::onUpdate() {
 
 float MoveController::steer(float x) {
     const float touchX = CrossInput::mousePosition().x;
-    if (CrossInput::GetMouseButtonDown()) _touchX = touchX;
+    // While time stands still, as under an ad, a drag must not steer.
+    if (CrossInput::GetMouseButtonDown() || Time::scale() == 0) _touchX = touchX;
     if (!CrossInput::GetMouseButton()) return x;
 
     const float drag = _touchX < 0 ? 0 : touchX - _touchX;
