@@ -5,6 +5,7 @@
 #include "run/levels/data_so.h"
 #include "run/levels/level_generator.h"
 #include "run/levels/level_manager.h"
+#include "services/analytics/analytics_manager.h"
 #include "support/run_fixture.h"
 
 #include <set>
@@ -92,11 +93,14 @@ TEST_F(LevelChoice, APreloadServesOnlyItsOwnLevelAndACalendarLevelLeavesTheCount
 
     provideLevel(99, "Calendar");
     CalendarLevelData day;
+    day.monthData = std::make_shared<CalendarDataSO::MonthData>();
+    day.dayData = std::make_shared<CalendarDataSO::DayData>();
     day.levelSO = loadAsset<LevelSO>("test/99");
     levels().goToCalendarLevel(day);
     waitForLevel();
     EXPECT_EQ(played(), "99(Clone)");
     GameManager::setGameState(GameState::EndGame_Default);
+    EXPECT_EQ(AnalyticsManager::getLevel(), 2) << "the counter has not advanced";
 
     levels().goToNextLevel();
     waitForLevel();

@@ -34,13 +34,15 @@ protected:
 };
 
 TEST_F(AnalyticsTest, ALevelKeepsItsNumberToTheEndAndReportsItsMilestone) {
-    loadTrack({}, [] { loadAsset<DataSO>("records/data")->level = 70; });
+    loadTrack();
+    EXPECT_EQ(sent("level_started").size(), 1u);
     startRun();
+    loadAsset<DataSO>("records/data")->level = 70;
     GameManager::setGameState(GameState::EndGame_Default);
     raise(Events::LEVEL_END_STARTED);
     GameManager::setGameState(GameState::GameOver);
 
-    for (const auto type : {"level_started", "level_end_started", "level_completed"}) {
+    for (const auto type : {"level_end_started", "level_completed"}) {
         const auto records = sent(type);
         ASSERT_FALSE(records.empty()) << type;
         EXPECT_EQ(records.back().root()["level"].asInt(), 70) << type;

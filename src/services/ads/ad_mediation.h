@@ -58,7 +58,7 @@ private:
     Template<AdCard> _cardTemplate;
     Template<HouseBanner> _bannerTemplate;
     std::string _networkName = "House";
-    std::array<float, 3> _revenues{}; // of one impression, by format
+    std::array<double, 3> _revenues{}; // of one impression, by format
     float _interstitialSeconds = 3;
     float _rewardedSeconds = 5;
 
