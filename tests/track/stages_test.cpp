@@ -1,0 +1,108 @@
+#include "engine/render/render_settings.h"
+#include "engine/render/sky.h"
+#include "engine/scene/scenes.h"
+#include "progress/inventory/inventory_manager.h"
+#include "progress/stats/instant_data.h"
+#include "run/flow/game_manager.h"
+#include "run/player/move_controller.h"
+#include "support/run_fixture.h"
+#include "track/doors/door_controller.h"
+#include "track/end_game/end_game_targets.h"
+#include "track/guards/guard_holder.h"
+#include "track/stages/level_stage.h"
+#include "track/stages/stage_gates.h"
+#include "track/stages/stair_gate.h"
+
+namespace ys {
+namespace {
+
+class Stages : public RunTest {
+protected:
+    /// The runner's greatest height on the way to `z`.
+    float peakUntil(float z) {
+        float peak = 0;
+        EXPECT_TRUE(stepUntil([&] {
+            peak = std::max(peak, runnerPosition().y);
+            return runnerPosition().z >= z;
+        }));
+        return peak;
+    }
+};
+
+TEST_F(Stages, APadThrowsTheRunnerOnceAndSetsItDownAtItsOldSpeed) {
+    loadTrack(
+        R"({"name": "A", "extends": "track/jump_pad", "position": [0, 0, 10]}, {"extends": "track/propeller", "position": [0, 0, 10.5], "with": {"height": 20}})");
+    startRun();
+    EXPECT_NEAR(peakUntil(30), 5, 0.1);
+    EXPECT_NEAR(runnerPosition().y, 0, 0.05);
+    EXPECT_FALSE(GameManager::moveController->IsJumping);
+    EXPECT_EQ(GameManager::moveController->SpeedFactor(), 1);
+}
+
+TEST_F(Stages, GlassKeepsAPropInertUntilItBreaks) {
+    loadTrack(R"({"extends": "track/jump_pad", "position": [0, 0, 10], "with": {"glass": true, "hits": 500}},
+                 {"extends": "track/propeller", "position": [0, 0, 55], "with": {"glass": true, "hits": 2}})");
+    startRun();
+    EXPECT_LT(peakUntil(20), 0.1);
+    EXPECT_NEAR(peakUntil(70), 6, 0.2);
+}
+
+TEST_F(Stages, APortalSendsBulletsBeyondTheirRangeAndThenTheRunner) {
+    loadTrack(R"({"extends": "track/portal", "position": [0, 0, 20], "with": {"exit": [3.5, 0, 100]}},
+                 {"extends": "track/end_game/wall", "position": [3.5, 0, 128]})");
+    const auto wall = findObject<EndGameWall>();
+    wall->setTheNumber(0, 1000);
+    startRun();
+    runTo(17);
+    EXPECT_LT(wall->value(), 1000);
+    runTo(21);
+    EXPECT_NEAR(runnerPosition().z, 120, 1);
+    EXPECT_FLOAT_EQ(runnerPosition().x, 3.5f);
+    stepSeconds(0.5f);
+    EXPECT_FALSE(findObjectNamed("Out"));
+}
+
+TEST_F(Stages, AGateOpensWithItsYearAndItsStageLeadsBackToIt) {
+    loadTrack(R"({"extends": "track/boss_gate", "position": [0, 0, 5]},
+                 {"name": "Late", "extends": "track/bonus_gate", "position": [0, 0, 10], "with": {"condition": "Year", "year": 2100}},
+                 {"extends": "track/bonus_gate", "position": [1, 0, 20], "with": {"condition": "Year", "year": 1805}})");
+    const auto sky = RenderSettings::current().sky;
+    startRun();
+    runTo(12);
+    InstantData::setYear(1805);
+    ASSERT_TRUE(stepUntil([] { return runnerPosition().z < 0; }));
+    EXPECT_NEAR(runnerPosition().z, -4500, 1); // the hidden boss gate has a slot too
+    EXPECT_NE(RenderSettings::current().sky, sky);
+    runTo(0);
+    EXPECT_NEAR(runnerPosition().z, 20, 1);
+    EXPECT_FLOAT_EQ(runnerPosition().x, 1);
+    EXPECT_EQ(RenderSettings::current().sky, sky);
+    EXPECT_GT(InventoryManager::sessionCollectedMoney, 0);
+}
+
+TEST_F(Stages, AnOpenedStairGateLeadsOverItsFloorWithoutSteering) {
+    loadTrack(R"({"extends": "track/stair_gate", "position": [1, 0, 40], "with": {"hits": 2}})");
+    startRun();
+    runTo(45);
+    drag({200, 1200}, {900, 1200});
+    EXPECT_FLOAT_EQ(runnerPosition().x, 1);
+    EXPECT_NEAR(peakUntil(85), 5, 0.2);
+    EXPECT_GE(InventoryManager::sessionCollectedMoney, 6 * 40);
+    EXPECT_NEAR(runnerPosition().y, 0, 0.05);
+    drag({200, 1200}, {900, 1200});
+    EXPECT_GT(runnerPosition().x, 2);
+}
+
+TEST_F(Stages, StairsGrowWithTheHitsAndGoWhenPassedBy) {
+    loadTrack(R"({"extends": "track/stair_gate", "position": [3, 0, 10]})");
+    const auto gate = findObject<StairGate>();
+    gate->onShootItem(2.9f, AttackType::Default);
+    const auto stairs = findObjectNamed("Stairs")->children();
+    EXPECT_EQ(std::ranges::count_if(stairs, [](const auto& stair) { return stair->activeSelf(); }), 4);
+    startRun();
+    EXPECT_LT(peakUntil(19), 0.1);
+    EXPECT_FALSE(gate->object().activeSelf());
+}
+
+} // namespace
+} // namespace ys
