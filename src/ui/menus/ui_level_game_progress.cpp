@@ -6,10 +6,15 @@
 #include "engine/canvas/image.h"
 #include "engine/content/fields.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "run/flow/game_manager.h"
+#include "run/player/player_controller.h"
+#include "track/end_game/finish_line.h"
 
 namespace ys {
 
 REGISTER(UILevelGameProgress);
+REGISTER(UIRunProgress);
 
 void UILevelGameProgress::fields(Fields& f) {
     f("_background", _background)("_progressBar", _progressBar)("_progressAnimateSpeed", _progressAnimateSpeed);
@@ -25,6 +30,23 @@ void UILevelGameProgress::onUpdate() {
     RectTransform& bar = _progressBar->rectTransform();
     const float fullWidth = bar.size().x - bar.sizeDelta().x;
     bar.setOffsetMax({-fullWidth * (1 - _animatedRatioValue), bar.offsetMax().y});
+}
+
+void UIRunProgress::fields(Fields& f) {
+    f("_container", _container);
+}
+
+void UIRunProgress::onUpdate() {
+    const bool onTrack = GameManager::gameState() == GameState::GamePlay;
+    if (onTrack && !_finishZ) {
+        const auto finish = findObject<FinishLine>(Search::All);
+        _finishZ = finish ? finish->object().position().z : 0;
+    }
+    const bool shown = onTrack && *_finishZ > 0;
+    _container->setActive(shown);
+    if (shown)
+        getComponent<UILevelGameProgress>()->update(
+            clamp01(GameManager::playerController->object().position().z / *_finishZ));
 }
 
 } // namespace ys

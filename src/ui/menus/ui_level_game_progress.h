@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/component.h"
 
 namespace ys {
@@ -21,6 +23,18 @@ private:
     float _progressAnimateSpeed = 0.1f; // of the bar's length a second
     float _ratio = 0;
     float _animatedRatioValue = 0;
+};
+
+/// Feeds the bar of its object with the runner's way to the finish line, and shows it only on that way.
+class UIRunProgress : public Component {
+public:
+    void fields(Fields& f) override;
+
+private:
+    void onUpdate() override;
+
+    Handle<SceneObject> _container;
+    std::optional<float> _finishZ; // looked up when the run starts; 0 on a track without a finish line
 };
 
 } // namespace ys
