@@ -3,6 +3,7 @@
 #include "engine/text/text.h"
 #include "meta/widgets/ui_meta_box.h"
 #include "progress/inventory/inventory_manager.h"
+#include "progress/settlement/meta_types.h"
 #include "progress/stats/instant_data.h"
 #include "support/run_fixture.h"
 #include "ui/fly_in/ui_spawner_controller.h"
@@ -66,6 +67,19 @@ TEST_F(Hud, MoneyFliesToItsBoxAndLeavesItAtItsOwnSize) {
     stepSeconds(1);
     EXPECT_EQ(flying<UIMoneySpawner>(), 0);
     EXPECT_FLOAT_EQ(target->localScale().x, 1);
+}
+
+TEST_F(Hud, AmmunitionIsCountedWhenItsFlyInHasArrived) {
+    const auto box = findObject<UICollectedBulletBox>(Search::All);
+    EXPECT_FALSE(box->object().activeSelf()) << "the settlement is locked";
+    box->object().setActive(true);
+    const std::string before = textOf<UICollectedBulletBox>();
+    ASSERT_TRUE(InventoryManager::addMetaBullet(MetaMagazineBulletType::Normal));
+    UISpawnerController::spawn(SpawnerType::Bullet);
+    stepSeconds(0.5f);
+    EXPECT_EQ(textOf<UICollectedBulletBox>(), before);
+    stepSeconds(0.3f);
+    EXPECT_EQ(textOf<UICollectedBulletBox>(), toText(*parseInt(before) + 1));
 }
 
 TEST_F(Hud, ABurstOfScoreSendsStarsOnceAndPopInBoxesStack) {

@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/audio/audio_player.h"
 #include "framework/save/encrypted_database.h"
+#include "platform/links.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/data_so.h"
@@ -27,8 +28,6 @@ protected:
     void waitForVideo() {
         ASSERT_TRUE(stepUntil([] { return AdsManager::instance()->hasRewardedVideo(); }));
     }
-    /// Puts the template over the whole interface.
-    static void place(std::string_view name) { instantiate(Template<>(name), findObjectNamed("Base Canvas")); }
 };
 
 TEST_F(StartMenu, OnlyANewTouchOnFreeScreenStartsTheRun) {
@@ -101,17 +100,22 @@ TEST_F(StartMenu, TheTilesStandClearOfTheBanner) {
 
 TEST_F(StartMenu, ASwitchClicksAndSavesItsFlag) {
     loadTrack();
-    place("ui/settings/haptic_row");
-    tapButton("Switch");
+    tapButton("SettingsButton");
+    stepSeconds(1);
+    tapButton("Haptics/Switch");
     EXPECT_TRUE(data().disableHaptic);
     EXPECT_TRUE(AudioPlayer::IsPlaying(AudioFX::UIButtonClick));
-    place("ui/settings/sound_row");
-    tapButton("Switch");
+    tapButton("Sound/Switch");
     EXPECT_FALSE(data().sound);
 }
 
 TEST_F(StartMenu, SupportCanReadThePlayersStateFromTheMail) {
     loadTrack({}, [] { data().level = 3; });
+    tapButton("SettingsButton");
+    stepSeconds(1);
+    tapButton("CONTACT");
+    EXPECT_NE(Links::last().find("Yearshot%20Feedback"), std::string::npos);
+
     EmailBody body;
     readJson(EmailBody().getEmailBody(EmailContent()), body);
     const std::string state = EncryptedDatabase::DecryptString(EncryptedDatabase::ENCRYPT_KEY(), body.cipher);
