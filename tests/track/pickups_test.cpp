@@ -1,8 +1,11 @@
 #include "engine/content/data_asset.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "platform/preferences.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
+#include "run/bullets/bullet.h"
+#include "run/bullets/bullet_factory.h"
 #include "run/levels/data_so.h"
 #include "support/run_fixture.h"
 #include "track/pickups/block_money.h"
@@ -64,6 +67,23 @@ TEST_F(Pickups, AShotRocketIsKeptAndTakesTheBulletsAway) {
     EXPECT_EQ(InventoryManager::getRocketCollectedLevel(), 2);
     EXPECT_FALSE(findObject<LevelRocketObject>());
     EXPECT_FALSE(findObject<LevelBulletObject>());
+}
+
+TEST_F(Pickups, ThreeWeaponsNeedFourSecondsOfHitsForARocket) {
+    loadAmmunition(2);
+    InventoryManager::updateInstantDualWeapon(true);
+    InventoryManager::hasTripleWeapon = true;
+    InstantData::setFireRate(0.25f);
+    const auto rocket = findObject<LevelRocketObject>();
+    const auto hit = [&](int count) {
+        for (int shot = 0; shot < count; ++shot)
+            rocket->onTriggerEnter(*BulletFactory::bring(BulletType::Level1_1)->getComponent<Collider>());
+        stepSeconds(2);
+    };
+    hit(15);
+    EXPECT_EQ(InventoryManager::getCurrentRocketCount(), 0);
+    hit(1);
+    EXPECT_EQ(InventoryManager::getCurrentRocketCount(), 1);
 }
 
 TEST_F(Pickups, NoAmmunitionWhileTheSettlementIsLocked) {

@@ -6,11 +6,7 @@
 #include "run/flow/game_manager.h"
 #include "run/player/move_controller.h"
 #include "support/run_fixture.h"
-#include "track/doors/door_controller.h"
 #include "track/end_game/end_game_targets.h"
-#include "track/guards/guard_holder.h"
-#include "track/stages/level_stage.h"
-#include "track/stages/stage_gates.h"
 #include "track/stages/stair_gate.h"
 
 namespace ys {

@@ -4,6 +4,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/layer.h"
+#include "engine/tween/transform_tweens.h"
 #include "framework/audio/audio_player.h"
 #include "framework/events/tags.h"
 #include "framework/remote/remote_keys.h"
@@ -39,7 +40,7 @@ REGISTER(EndGameController);
 REGISTER(EndGameDeadEnd);
 
 void FinishLine::fields(Fields& f) {
-    f("_endGameType", _endGameType)("_confetti", _confetti);
+    f("_endGameType", _endGameType)("_confetti", _confetti)("_banner", _banner);
 }
 
 void FinishLine::onTriggerEnter(Collider& other) {
@@ -65,6 +66,7 @@ void FinishLine::startEndGame() {
     InventoryManager::addMoney(reward);
     FloatingTextManager::showText(object().position() + Axis::up * 2.f, reward, FloatingTextType::Money);
     for (const auto& popper : _confetti) popper->play();
+    if (_banner) tweenScale(*_banner, 0, 0.15f).ease(Ease::InBack);
     AudioPlayer::PlaySFX(AudioFX::Cash);
     ObjectiveCheckPointCenter::addPoint(PointType::FinishLine);
 }

@@ -20,6 +20,7 @@ private:
 
     EndGameType _endGameType = EndGameType::Default;
     std::vector<Handle<ParticleSystem>> _confetti;
+    Handle<SceneObject> _banner; // goes at the crossing, as the rising camera would look through it
     bool _isTriggered = false;
 };
 
