@@ -1,0 +1,129 @@
+#include "engine/text/text.h"
+#include "popups/base/base_popup.h"
+#include "popups/base/popup_manager.h"
+#include "progress/inventory/inventory_manager.h"
+#include "support/prop_fixture.h"
+#include "track/band/band_door.h"
+#include "track/band/hand_machine.h"
+#include "track/magazines/magazine_object.h"
+#include "track/magazines/rolling_bullets_prop.h"
+
+namespace ys {
+namespace {
+
+class BulletDoors : public PropTest {
+protected:
+    BulletDoors() { remote("bullet_door_value_new_json", R"(["1,2,3,4,5,6,7,8,9", "11,12,13,14,15,16,17,18,19"])"); }
+
+    /// Doors at z = 60, where one stored bullet makes one door bullet.
+    void load(std::string more = "") {
+        loadProps(R"({"extends": "track/bullet_doors", "position": [0, 0, 60], "with": {"segments": 5, "cost": 1}})" +
+                  more);
+    }
+    void deliver(int doorBullets) {
+        findObject<HandMachine>()->addBulletCount(float(doorBullets));
+        stepSeconds(0.3f * float(doorBullets));
+    }
+    /// The years that the runner gets for going through at `x`.
+    float passAt(float x) {
+        startRun();
+        setRunnerX(x);
+        runTo(70);
+        EXPECT_EQ(entered.size(), 1u);
+        return entered.at(0).additionalTypeLevel;
+    }
+    static std::string label(std::string_view door) {
+        return findObjectNamed(door)->findDescendant("Years")->getComponent<Text>()->text();
+    }
+    static int fullDoors() {
+        return int(std::ranges::count_if(findObjects<BandDoor>(), [](const auto& door) { return door->isFull(); }));
+    }
+};
+
+TEST_F(BulletDoors, MagazinesAndRollsRideToTheNextDoorsAndFillThemFromTheLeft) {
+    remote("rolling_bullet_factor_integer", "1");
+    load(R"(, {"extends": "track/magazine", "position": [3, 0, 10], "with": {"value": 6}},
+              {"extends": "track/magazine", "position": [-3, 0, 10], "with": {"value": 2}},
+              {"extends": "track/rolling_bullets", "position": [3, 0, 14]},
+              {"extends": "track/bullet_doors", "position": [0, 0, 200], "with": {"cost": 1}},
+              {"extends": "track/magazine", "position": [0, 0, 210], "with": {"value": 6}})");
+    findObject<RollingBulletsProp>()->onShootItem(3, AttackType::Default);
+    EXPECT_EQ(passAt(0), 2);
+    EXPECT_EQ(fullDoors(), 2);
+    EXPECT_FALSE(findObject<RollingBulletsProp>());
+    runTo(225);
+    EXPECT_FALSE(findObject<MagazineObject>()); // the last one had no doors ahead
+}
+
+TEST_F(BulletDoors, ADoorThatIsNotFullPaysNothingAndEndsTheMachine) {
+    load();
+    deliver(9);
+    EXPECT_EQ(passAt(0), 0);
+    deliver(10);
+    InventoryManager::upgradeBulletDoorValueLevel();
+    EXPECT_EQ(fullDoors(), 1);
+}
+
+TEST_F(BulletDoors, OnTheTutorialLevelOneHitFillsADoor) {
+    load();
+    shootAt(0, 60);
+    stepSeconds(3);
+    EXPECT_EQ(fullDoors(), 1);
+    EXPECT_EQ(passAt(-1.6f), 1); // between two doors, only one pays
+}
+
+TEST_F(BulletDoors, InANewTourADoorPaysTheLastBestUntilItIsReachedAgain) {
+    remote("bullet_door_variation_integer", "1");
+    load();
+    deliver(21);
+    EXPECT_EQ(label("Door2"), "+5");
+    EXPECT_EQ(passAt(0), 3);
+}
+
+TEST_F(BulletDoors, AfterTheLastTourAnUpgradeStaysWithinTheRow) {
+    remote("bullet_door_variation_integer", "1");
+    load();
+    deliver(50);
+    EXPECT_EQ(label("Door3"), "+9");
+    InventoryManager::upgradeBulletDoorValueLevel();
+    EXPECT_EQ(passAt(3.2f), 19);
+}
+
+TEST_F(BulletDoors, TheExtraDoorGrowsWithEveryFurtherUnit) {
+    remote("bullet_door_variation_integer", "2");
+    load();
+    deliver(19);
+    EXPECT_EQ(passAt(-3.2f), 7);
+}
+
+TEST_F(BulletDoors, AShortRowGivesWayToTheBuiltInOne) {
+    remote("bullet_door_value_new_json", R"(["1,2"])");
+    load();
+    expectError("Row 0 has 2 values");
+    EXPECT_EQ(label("Door3"), "+12");
+}
+
+TEST_F(BulletDoors, TheirOfferShowsBothLevelsAndRaisesTheDoorsOnTheTrack) {
+    load();
+    PopupManager::GetPopup<BasePopup>(PopupType::BulletDoor)->show({}, {});
+    stepSeconds(3);
+    EXPECT_TRUE(shows("+3") && shows("+13"));
+    tapButton("Pay");
+    ASSERT_TRUE(stepUntil([] { return InventoryManager::bulletDoorLevel() == 1; }));
+    EXPECT_EQ(label("Door1"), "+11");
+}
+
+TEST_F(BulletDoors, TheMagazineOfferReplacesTheMagazinesOnTheTrack) {
+    load(R"(, {"extends": "track/magazine", "position": [0, 0, 20]})");
+    const auto popup = PopupManager::GetPopup<BasePopup>(PopupType::BiggerClip);
+    popup->show({}, {});
+    stepSeconds(1);
+    EXPECT_TRUE(shows("Level 2") && shows("8 bullets"));
+    tapButton("Pay");
+    ASSERT_TRUE(stepUntil([popup] { return !popup->isShown(); }));
+    step();
+    EXPECT_EQ(findObject<MagazineObject>()->capacity(), 8);
+}
+
+} // namespace
+} // namespace ys
