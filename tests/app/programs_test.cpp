@@ -1,3 +1,4 @@
+#include "engine/content/json.h"
 #include "engine/core/format.h"
 #include "platform/files.h"
 #include "platform/project_paths.h"
@@ -56,6 +57,46 @@ TEST_F(Programs, ABadOptionOrFileGivesOneLineAndCode2) {
             EXPECT_EQ(read("out"), "");
         }
     }
+}
+
+TEST_F(Programs, TheSameSeedAndClockGiveTheSameSaveWhichTheNextLaunchResumes) {
+    const std::string script = R"({"do":"play","levels":2}
+                                  {"do":"state"})";
+    const std::string options = "--seed 5 --clock 1741780800000 --data-dir ";
+    ASSERT_EQ(run("yearshot-drive", options + "a", script), 0) << read("err");
+    ASSERT_EQ(run("yearshot-drive", options + "b", script), 0) << read("err");
+    EXPECT_FALSE(read("a/savegame.sdata").empty());
+    EXPECT_EQ(read("a/savegame.sdata"), read("b/savegame.sdata"));
+
+    const auto progress = [&] {
+        const Document state = Document::parse(split(read("out"), '\n').at(1), "state");
+        std::vector<float> values;
+        for (const char* name : {"level", "money", "year", "fireInterval", "range", "power"})
+            values.push_back(state.root()[name].asFloat());
+        return values;
+    };
+    const auto before = progress();
+    EXPECT_EQ(before[0], 2);
+    ASSERT_EQ(run("yearshot-drive", options + "b", replaceAll(script, "2}", "0}")), 0) << read("err");
+    EXPECT_EQ(progress(), before);
+}
+
+TEST_F(Programs, AMousePressInARealWindowBeginsTheRun) {
+    Files::replace(folder.path() / "play.sh", fmt::format(R"(
+        '{}/yearshot' --data-dir data & game=$!
+        window=$(timeout 60 xdotool search --sync --name Yearshot)
+        xdotool windowfocus --sync "$window"
+        for try in $(seq 120); do
+            xdotool mousemove --window "$window" 270 420 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3
+            grep -qs level_started data/outbox/publisher.jsonl && break
+        done
+        kill $game && wait $game)", buildFolder()));
+    const auto line = fmt::format("cd '{}' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER xvfb-run --auto-servernum "
+                                  "--server-args='-screen 0 1280x1024x24' bash play.sh >out 2>err",
+                                  folder.path().string());
+    EXPECT_EQ(std::system(line.c_str()), 0) << read("err");
+    EXPECT_NE(read("data/outbox/publisher.jsonl").find("level_started"), std::string::npos);
+    EXPECT_EQ(read("data/log.txt").find("[Exception]"), std::string::npos) << read("data/log.txt");
 }
 
 TEST_F(Programs, WithoutADisplayTheGameSaysSo) {

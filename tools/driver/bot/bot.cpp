@@ -1,0 +1,152 @@
+#include "driver/bot/bot.h"
+
+#include "driver/bot/lane_choice.h"
+#include "driver/bot/touch_choice.h"
+#include "driver/commands.h"
+#include "driver/interface.h"
+#include "driver/scripted_game.h"
+#include "engine/content/field_types.h"
+#include "engine/core/format.h"
+#include "engine/core/time.h"
+#include "framework/loading/scene_manager.h"
+#include "progress/inventory/inventory_manager.h"
+#include "progress/stats/instant_data.h"
+#include "run/flow/game_manager.h"
+#include "run/player/player_controller.h"
+
+namespace ys {
+namespace {
+
+/// Frames between two looks at the interface, and at the track.
+constexpr int menuGlance = 15;
+constexpr int trackGlance = 4;
+constexpr int menuPatience = 60 * 180;
+constexpr int runPatience = 60 * 600;
+
+/// Clear of every control of the start menu and the run.
+constexpr Vec2 emptySpot{540, 900};
+/// The drag that moves the runner by one unit, and the fastest that a thumb drags in a frame.
+constexpr float pixelsPerUnit = 90;
+constexpr float maxDragPerFrame = 30;
+
+bool standsInStartMenu() {
+    const auto manager = GameManager::registeredInstance();
+    return manager && manager->isAvailableToStart && GameManager::gameState() == GameState::Menu &&
+           !SceneManager::instance()->isLoading() && !isCovered(emptySpot);
+}
+
+void play(ScriptedGame& game, const Reader& request, Writer reply) {
+    const int levels = request.has("levels") ? request["levels"].asInt() : 1;
+    if (levels < 0) request["levels"].fail("must not be negative");
+    Bot bot(game, request.has("style") ? readAs<PlayStyle>(request["style"]) : PlayStyle::good);
+    bot.reachStartMenu();
+    reply["levels"].setArray();
+    for (int i = 0; i < levels; ++i) {
+        const PlayedLevel played = bot.playLevel();
+        Writer entry = reply["levels"].append();
+        entry["level"].set(played.level);
+        entry["frames"].set(played.frames);
+        entry["startYear"].set(played.startYear);
+        entry["endYear"].set(played.endYear);
+        entry["money"].set(played.money);
+    }
+}
+
+[[maybe_unused]] const bool registered = registerCommand("play", play);
+
+} // namespace
+
+void Bot::reachStartMenu() {
+    // Twice in a row, because a popup or tutorial may be about to open.
+    for (int frames = 0, calm = 0; calm < 2; frames += menuGlance) {
+        if (frames > menuPatience) giveUp("reach the start menu");
+        if (GameManager::isRunning()) playRun();
+        calm = standsInStartMenu() ? calm + 1 : 0;
+        if (calm == 0 && !answerInterface())
+            if (const auto home = wayHome()) _game.tap(*home);
+        _game.step(menuGlance);
+    }
+}
+
+PlayedLevel Bot::playLevel() {
+    reachStartMenu();
+    if (_style == PlayStyle::good) buyUpgrades();
+    PlayedLevel played{.level = InventoryManager::level(), .startYear = InstantData::year()};
+    const auto firstFrame = Time::frame();
+    playRun();
+    played.endYear = InstantData::year();
+    reachStartMenu();
+    played.frames = int(Time::frame() - firstFrame);
+    played.money = InventoryManager::money();
+    return played;
+}
+
+void Bot::buyUpgrades() {
+    while (const auto tile = cheapestUpgrade()) {
+        const float before = InventoryManager::money();
+        _game.tap(*tile);
+        _game.step(menuGlance);
+        if (!standsInStartMenu()) reachStartMenu();
+        if (InventoryManager::money() == before) return;
+    }
+}
+
+void Bot::startRun() {
+    for (int tries = 0; !GameManager::isRunning(); ++tries) {
+        if (tries == 5) giveUp("start the run");
+        if (!standsInStartMenu()) reachStartMenu();
+        _game.tap(emptySpot);
+    }
+}
+
+void Bot::playRun() {
+    startRun();
+    for (int frames = 0; GameManager::isRunning(); frames += trackGlance) {
+        if (frames > runPatience) giveUp("finish the run");
+        if (frames % (trackGlance * 5) == 0 && answerInterface()) continue;
+        if (_style == PlayStyle::good && !GameManager::isPause && Time::scale() > 0)
+            steer();
+        else
+            _game.step(trackGlance);
+    }
+    liftFinger();
+}
+
+void Bot::steer() {
+    const float target = chooseLane();
+    // A finger near the edge of the screen starts again in the middle.
+    if (_finger && std::abs(_finger->x - emptySpot.x) > 400) liftFinger();
+    if (!_finger) {
+        _game.touchDown(*(_finger = emptySpot));
+        _game.step();
+    }
+    for (int frame = 0; frame < trackGlance && GameManager::isRunning(); ++frame) {
+        const float way = target - GameManager::playerController->object().position().x;
+        _finger->x += clamp(way * pixelsPerUnit, -maxDragPerFrame, maxDragPerFrame);
+        _game.touchMove(*_finger);
+        _game.step();
+    }
+}
+
+void Bot::liftFinger() {
+    if (!_finger) return;
+    _game.touchUp(*std::exchange(_finger, std::nullopt));
+    _game.step();
+}
+
+bool Bot::answerInterface() {
+    const auto answer = chooseTouch(_style == PlayStyle::good);
+    if (!answer) return false;
+    liftFinger();
+    for (int i = 0; i < answer->taps; ++i) _game.tap(answer->point);
+    return true;
+}
+
+void Bot::giveUp(const std::string& aim) const {
+    Document state;
+    writeState(state.writer(Writer::Style::Readable));
+    throw std::runtime_error(
+        fmt::format("could not {}. State: {}. On screen: {}", aim, state.text(), join(screenTexts(), " | ")));
+}
+
+} // namespace ys

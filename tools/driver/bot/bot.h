@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace ys {
+
+class ScriptedGame;
+
+enum class PlayStyle {
+    good, ///< buys the upgrades that it can pay for and steers for gain
+    idle, ///< buys nothing and never steers
+};
+
+/// One level, from the touch that started it to the next start menu.
+struct PlayedLevel {
+    int level = 0;
+    int frames = 0;
+    int startYear = 0;
+    int endYear = 0;
+    float money = 0; // the balance afterwards
+};
+
+/// Plays the game by touch alone. It looks at the scene, but changes nothing in it, and never watches a video.
+class Bot {
+public:
+    Bot(ScriptedGame& game, PlayStyle style) : _game(game), _style(style) {}
+
+    // Each throws, saying where it was, when it gets stuck.
+    /// Gets through loading, popups and tutorials until a touch would start the run.
+    void reachStartMenu();
+    /// From wherever it is, through one run, to the next start menu.
+    PlayedLevel playLevel();
+    /// From the start menu, or from within a run, to the end of that run.
+    void playRun();
+
+private:
+    void buyUpgrades();
+    void startRun();
+    void steer();
+    void liftFinger();
+    /// Deals with whatever lies over the game, if anything does.
+    bool answerInterface();
+    [[noreturn]] void giveUp(const std::string& aim) const;
+
+    ScriptedGame& _game;
+    PlayStyle _style;
+    /// Where the steering finger is held.
+    std::optional<Vec2> _finger;
+};
+
+} // namespace ys

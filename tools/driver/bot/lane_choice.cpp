@@ -1,0 +1,146 @@
+#include "driver/bot/lane_choice.h"
+
+#include "engine/content/fields.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "framework/events/tags.h"
+#include "progress/stats/instant_data.h"
+#include "run/flow/game_manager.h"
+#include "run/player/move_controller.h"
+#include "run/player/player_controller.h"
+#include "track/band/band_door.h"
+#include "track/doors/door_controller.h"
+#include "track/end_game/end_game_targets.h"
+#include "track/magazines/magazine_object.h"
+
+#include <algorithm>
+
+namespace ys {
+namespace {
+
+constexpr float laneStep = 0.4f;
+/// Nearer than this, it matters what the runner meets; further off, only what its shots do.
+constexpr float meetingDistance = 9;
+
+/// What a thing ahead means to the runner, roughly in years.
+struct Worth {
+    float toShoot = 0;
+    float toMeet = 0;
+};
+
+float yearsPerPoint(DoorType type) {
+    switch (type) {
+    case DoorType::Year: return 1;
+    case DoorType::FireRate: return 0.5f;
+    case DoorType::FireRange: return 0.2f;
+    case DoorType::Month: return 1.f / 12;
+    case DoorType::Day: return 1.f / 360;
+    case DoorType::Money: return 0.05f;
+    }
+    return 0;
+}
+
+Worth worthOfDoor(DoorController& door, float distance) {
+    const float shots = distance / GameManager::moveController->speed() / InstantData::fireRate();
+    const float step = Fields::of(door).get<float>("_increaseAmount");
+    const float gain = (door.currentValue() + shots * step * (door.protector() ? 0.3f : 0.8f)) * yearsPerPoint(door.doorType());
+    if (door.protector()) return {gain * 0.5f, -3};
+    return {gain, gain < 0 ? gain - 5 : gain + 1};
+}
+
+bool isAnyOf(const Component& component, std::initializer_list<std::string_view> classes) {
+    return std::ranges::any_of(classes, [&](std::string_view name) { return isKindOf(component, name); });
+}
+
+bool hasFlag(Component& component, std::string_view name) {
+    const Fields fields = Fields::of(component);
+    return fields.find(name) && fields.get<bool>(name);
+}
+
+std::optional<Worth> worthOf(Component& thing, float distance) {
+    constexpr float hazard = -60;
+    if (auto* door = dynamic_cast<DoorController*>(&thing)) return worthOfDoor(*door, distance);
+    if (auto* door = dynamic_cast<BandDoor*>(&thing)) {
+        // They are worth more from left to right.
+        const float years = door->isFull() ? 15 + door->object().position().x : 0;
+        return Worth{years * 0.3f, years};
+    }
+    if (auto* magazine = dynamic_cast<MagazineObject*>(&thing))
+        return magazine->isActive() && !magazine->isFullCapacity() ? Worth{5, 0} : Worth{};
+    if (auto* wall = dynamic_cast<EndGameWall*>(&thing)) return Worth{20 / (1 + wall->value() / 200), hazard};
+
+    if (isAnyOf(thing, {"DualWeaponDoor", "PetLevelObject", "StageCreatorGate"})) return Worth{10, 30};
+    if (isAnyOf(thing, {"BlockMoney", "PunchMachineRewardObject"})) return Worth{0.5f, 4};
+    if (isAnyOf(thing, {"BaseJumpingProp", "StairGate", "Portal"})) return Worth{0.5f, 1};
+    if (isAnyOf(thing, {"ObstacleController"})) return Worth{0, hazard};
+    if (isAnyOf(thing, {"BaseEvolvableObject", "HoardEnemyController", "MagazineProtectorController"}))
+        return Worth{4, hazard / 4};
+    const bool shootable = hasFlag(thing, "_enableTriggerBullet") || isKindOf(thing, "IShootableItem");
+    const bool harmful = hasFlag(thing, "_enableYearPenalty");
+    if (shootable || harmful) return Worth{shootable ? 3.f : 0, harmful ? hazard : 0};
+    return std::nullopt;
+}
+
+struct Thing {
+    Bounds bounds;
+    float distance;
+    Worth worth;
+};
+
+/// A collider belongs to the nearest prop at or above it.
+std::optional<Worth> worthOf(const Collider& collider, float distance) {
+    for (const SceneObject* object = &collider.object(); object; object = object->parent())
+        for (const auto& component : object->components())
+            if (const auto worth = worthOf(*component, distance)) return worth;
+    return std::nullopt;
+}
+
+std::vector<Thing> thingsAhead(Vec3 runner) {
+    static const LayerMask unseen = LayerMask::of({Layers::Ground, Layers::Character, "Bullet", "EnemyBullet", "Debris"});
+    const float sight = std::max(InstantData::fireRange(), 30.f);
+    std::vector<Thing> things;
+    for (const auto& collider : Physics::overlapBox({0, runner.y + 3, runner.z + sight / 2}, {6, 3, sight / 2 + 0.5f}, {}, ~unseen)) {
+        const Bounds bounds = collider->bounds();
+        const float distance = std::max(bounds.min.z - runner.z, 0.f);
+        if (const auto worth = worthOf(*collider, distance)) things.push_back({bounds, distance, *worth});
+    }
+    std::ranges::stable_sort(things, {}, &Thing::distance);
+    return things;
+}
+
+float scoreOfLane(float x, float runnerX, const std::vector<Thing>& things) {
+    float score = -0.03f * std::abs(x - runnerX);
+    bool shotTaken = false;
+    for (const Thing& thing : things) {
+        // What is right beside the runner also lies in the way to a lane beyond it.
+        const bool alongside = thing.distance < 2 && thing.worth.toMeet < 0;
+        const float left = alongside ? std::min(x, runnerX) : x, right = alongside ? std::max(x, runnerX) : x;
+        const float margin = thing.worth.toMeet < 0 ? 0.9f : -0.2f;
+        if (thing.distance < meetingDistance && right > thing.bounds.min.x - margin && left < thing.bounds.max.x + margin)
+            score += thing.worth.toMeet * 4 / (2 + thing.distance);
+        if (shotTaken || thing.worth.toShoot == 0 || std::abs(x - thing.bounds.center().x) > thing.bounds.extents().x * 0.8f)
+            continue;
+        shotTaken = true;
+        score += thing.worth.toShoot * 20 / (20 + thing.distance);
+    }
+    return score;
+}
+
+} // namespace
+
+float chooseLane() {
+    const Vec3 runner = GameManager::playerController->object().position();
+    const auto things = thingsAhead(runner);
+    const auto [minX, maxX] = GameManager::moveController->roadBoundaries();
+    float best = runner.x, bestScore = scoreOfLane(runner.x, runner.x, things);
+    for (int lane = 0; lane <= roundToInt((maxX - minX) / laneStep); ++lane) {
+        const float x = minX + float(lane) * laneStep;
+        if (const float score = scoreOfLane(x, runner.x, things); score > bestScore) {
+            best = x;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+} // namespace ys
