@@ -90,7 +90,8 @@ TEST_F(Programs, AMousePressInARealWindowBeginsTheRun) {
             xdotool mousemove --window "$window" 270 420 mousedown 1 sleep 0.2 mouseup 1 sleep 0.3
             grep -qs level_started data/outbox/publisher.jsonl && break
         done
-        kill $game && wait $game)", buildFolder()));
+        kill $game && wait $game)",
+                                                          buildFolder()));
     const auto line = fmt::format("cd '{}' && env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER xvfb-run --auto-servernum "
                                   "--server-args='-screen 0 1280x1024x24' bash play.sh >out 2>err",
                                   folder.path().string());

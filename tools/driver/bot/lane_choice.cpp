@@ -43,7 +43,8 @@ float yearsPerPoint(DoorType type) {
 Worth worthOfDoor(DoorController& door, float distance) {
     const float shots = distance / GameManager::moveController->speed() / InstantData::fireRate();
     const float step = Fields::of(door).get<float>("_increaseAmount");
-    const float gain = (door.currentValue() + shots * step * (door.protector() ? 0.3f : 0.8f)) * yearsPerPoint(door.doorType());
+    const float gain =
+        (door.currentValue() + shots * step * (door.protector() ? 0.3f : 0.8f)) * yearsPerPoint(door.doorType());
     if (door.protector()) return {gain * 0.5f, -3};
     return {gain, gain < 0 ? gain - 5 : gain + 1};
 }
@@ -96,10 +97,12 @@ std::optional<Worth> worthOf(const Collider& collider, float distance) {
 }
 
 std::vector<Thing> thingsAhead(Vec3 runner) {
-    static const LayerMask unseen = LayerMask::of({Layers::Ground, Layers::Character, "Bullet", "EnemyBullet", "Debris"});
+    static const LayerMask unseen =
+        LayerMask::of({Layers::Ground, Layers::Character, "Bullet", "EnemyBullet", "Debris"});
     const float sight = std::max(InstantData::fireRange(), 30.f);
     std::vector<Thing> things;
-    for (const auto& collider : Physics::overlapBox({0, runner.y + 3, runner.z + sight / 2}, {6, 3, sight / 2 + 0.5f}, {}, ~unseen)) {
+    for (const auto& collider :
+         Physics::overlapBox({0, runner.y + 3, runner.z + sight / 2}, {6, 3, sight / 2 + 0.5f}, {}, ~unseen)) {
         const Bounds bounds = collider->bounds();
         const float distance = std::max(bounds.min.z - runner.z, 0.f);
         if (const auto worth = worthOf(*collider, distance)) things.push_back({bounds, distance, *worth});
@@ -116,9 +119,11 @@ float scoreOfLane(float x, float runnerX, const std::vector<Thing>& things) {
         const bool alongside = thing.distance < 2 && thing.worth.toMeet < 0;
         const float left = alongside ? std::min(x, runnerX) : x, right = alongside ? std::max(x, runnerX) : x;
         const float margin = thing.worth.toMeet < 0 ? 0.9f : -0.2f;
-        if (thing.distance < meetingDistance && right > thing.bounds.min.x - margin && left < thing.bounds.max.x + margin)
+        if (thing.distance < meetingDistance && right > thing.bounds.min.x - margin &&
+            left < thing.bounds.max.x + margin)
             score += thing.worth.toMeet * 4 / (2 + thing.distance);
-        if (shotTaken || thing.worth.toShoot == 0 || std::abs(x - thing.bounds.center().x) > thing.bounds.extents().x * 0.8f)
+        if (shotTaken || thing.worth.toShoot == 0 ||
+            std::abs(x - thing.bounds.center().x) > thing.bounds.extents().x * 0.8f)
             continue;
         shotTaken = true;
         score += thing.worth.toShoot * 20 / (20 + thing.distance);

@@ -15,10 +15,12 @@ namespace ys {
 namespace {
 
 /// The names of the controls that lead on without a video, the most urgent first.
-constexpr std::string_view exits[] = {"CloseAd",  "SkipAd",      "CollectAd", "ClaimItem", "Decline",
+constexpr std::string_view exits[] = {"CloseAd",  "SkipAd",      "CollectAd", "ClaimItem",    "Decline",
                                       "Continue", "CloseButton", "Close",     "TapToContinue"};
 
-Vec2 pointOf(const InterfaceView::Target& button) { return flipY(button.rect.center()); }
+Vec2 pointOf(const InterfaceView::Target& button) {
+    return flipY(button.rect.center());
+}
 
 /// A popup's offer, such as a bigger magazine, that the player has the money for.
 bool isAffordableOffer(const SceneObject& button) {
@@ -59,6 +61,8 @@ std::optional<Vec2> wayHome() {
     return findButton("Home");
 }
 
-bool isCovered(Vec2 point) { return Pointer::raycast(flipY(point)); }
+bool isCovered(Vec2 point) {
+    return Pointer::raycast(flipY(point));
+}
 
 } // namespace ys
