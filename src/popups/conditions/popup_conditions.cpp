@@ -142,7 +142,7 @@ class RateUsPopupConditionalControl : public ConditionControl {
 
 class MetaFullMagazinPopupControl : public ConditionControl {
     bool isConditionMet() override {
-        return RunnerMetaIntegrations::isMagazineFullCondition(RunnerMetaIntegrations::DisplayType::Popup);
+        return RunnerMetaIntegrations::isMagazineFullCondition(FullMagazineDisplayType::Popup);
     }
 };
 

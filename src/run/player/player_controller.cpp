@@ -92,7 +92,7 @@ Routine PlayerController::CheckPopups() {
 void PlayerController::allowStart() {
     if (const auto attack = RunnerMetaIntegrations::isReadyRecieveAttackToast())
         dispatchEvent(Events::ON_SHOW_RECIEVE_ATTACKED_TOAST, attack);
-    if (RunnerMetaIntegrations::isMagazineFullCondition(RunnerMetaIntegrations::DisplayType::Toast))
+    if (RunnerMetaIntegrations::isMagazineFullCondition(FullMagazineDisplayType::Toast))
         dispatchEvent(Events::ON_MAGAZINE_SLOT_FULLED_TOAST);
     GameManager::instance()->isAvailableToStart = true;
 }

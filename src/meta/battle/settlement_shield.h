@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace ys {
+
+// Placeholder: has no domes.
+class SettlementShieldController : public Component {};
+
+} // namespace ys
