@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/rect_transform.h"
 #include "engine/canvas/sprite.h"
 #include "progress/settlement/meta_types.h"
 
@@ -11,6 +12,7 @@ struct MetaBattleReward {
     float Value = 0;
     Sprite Icon = {};
     bool IsCollected = false;
+    Handle<RectTransform> SourceRectTransform = {}; // where its icons set out
 };
 
 } // namespace ys

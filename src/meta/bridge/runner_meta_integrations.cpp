@@ -23,7 +23,8 @@ void RunnerMetaIntegrations::fields(Fields& f) {
 
 void RunnerMetaIntegrations::onAwake() {
     BaseSingleton::onAwake();
-    full_magazine_interval = std::max(RemoteService::getInt(RemoteKeys::meta_full_magazine_toast_interval_integer, 2), 1);
+    full_magazine_interval =
+        std::max(RemoteService::getInt(RemoteKeys::meta_full_magazine_toast_interval_integer, 2), 1);
     full_magazine_shown_count = RemoteService::getInt(RemoteKeys::meta_full_magazine_toast_max_shown_count_integer, 10);
 }
 
@@ -74,7 +75,7 @@ std::vector<int> RunnerMetaIntegrations::full_magazine_popup_show_order_list() {
     for (const std::string& piece : split(text, ',')) {
         const auto count = parseInt(piece);
         if (!count) {
-            Log::warning("[RunnerMetaIntegrations] '" + text + "' is no list of popup counts; using 2,4,6");
+            Log::warning("[RunnerMetaIntegrations] '{}' is no list of popup counts; using 2,4,6", text);
             return {2, 4, 6};
         }
         counts.push_back(*count);

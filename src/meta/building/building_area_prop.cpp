@@ -77,7 +77,8 @@ void BuildingAreaProp::PunchScaleOld() {
 void BuildingAreaProp::PunchScale() {
     if (!_enableAnimations || _tweener) return;
     const WobbleAnimation& wobble = _wobbleAnimation;
-    JuiceBox::WobbleY(*this, wobble.scaleOffsetY, wobble.springForce, wobble.damping, wobble.interval, wobble.reset, {});
+    JuiceBox::WobbleY(*this, wobble.scaleOffsetY, wobble.springForce, wobble.damping, wobble.interval, wobble.reset,
+                      {});
 }
 
 Routine BuildingAreaProp::WaitForAnimations() {
@@ -154,12 +155,13 @@ void Building::playEmissionEffect() {
 void Building::playMeshPulseEffect() {
     const MeshRef& mesh = renderer().mesh();
     if (!mesh || mesh->triangleCount() < 1) {
-        Log::info("[Building::spawnBuildingPropUnlockVFX] Mesh: " + object().name() +
-                  (mesh ? " triangle count less then 3!" : " is not readable!") + " Cancelling BuildingUnlock vfx.");
+        Log::info("[Building::spawnBuildingPropUnlockVFX] Mesh: {} {} Cancelling BuildingUnlock vfx.", object().name(),
+                  mesh ? "triangle count less then 3!" : "is not readable!");
         return;
     }
     const Vec3 position = renderer().object().position();
-    if (const auto burst = ObjectPooler::Spawn<BuildingPropUnlock>("Particle/BuildingUnlock", position, object().rotation()))
+    if (const auto burst =
+            ObjectPooler::Spawn<BuildingPropUnlock>("Particle/BuildingUnlock", position, object().rotation()))
         burst->play(mesh, object().localScale());
 }
 

@@ -141,7 +141,8 @@ Routine UIMetaBuildPanel::WaitForCurrencyAnimations() {
 void UIMetaBuildPanel::spendOn(BuildingArea& area) {
     _lastCurrencyCount += Time::delta() * _buildSpeed;
     const auto limit = [&] {
-        return ceilToInt(clamp(_lastCurrencyCount, 0.f, float(area.CurrencyRequirement() - area.CurrentMetaCurrency())));
+        return ceilToInt(
+            clamp(_lastCurrencyCount, 0.f, float(area.CurrencyRequirement() - area.CurrentMetaCurrency())));
     };
     for (int moved = 0; moved < limit() && _metaSo->Currency() > 0; ++moved) {
         BuildProgress(area);
@@ -181,7 +182,7 @@ void UIMetaBuildPanel::onUnitLanded(BuildingArea& area) {
 void UIMetaBuildPanel::FinishBuildingArea(BuildingArea& area) {
     area.Finish();
     WorldManager::instance()->SaveWorld();
-    Log::info("[UIMetaBuildPanel::BuildProgress] Name:'" + area.object().name() + "' AudioFX.BuildingUnlock played!");
+    Log::info("[UIMetaBuildPanel::BuildProgress] Name:'{}' AudioFX.BuildingUnlock played!", area.object().name());
     AudioPlayer::PlaySFX(AudioFX::BuildingUnlock);
     HapticManager::Repeat(HapticFeedbackType::FeedbackRigid, 2, 0.33f);
     area.spawnBuildingPropUnlockVFX();
@@ -197,7 +198,8 @@ void UIMetaBuildPanel::OnSettlementUnlocked(Settlement& completed) {
 void UIMetaBuildPanel::saveAndReport() {
     WorldManager::instance()->SaveWorld();
     if (_spendedCurrencies > 0)
-        Marlune::Transaction("meta_currency", _dataSo->level, -_spendedCurrencies, _metaSo->Currency(), "meta_building");
+        Marlune::Transaction("meta_currency", _dataSo->level, -_spendedCurrencies, _metaSo->Currency(),
+                             "meta_building");
     _lastCurrencyCount = 0;
     _spendedCurrencies = 0;
 }

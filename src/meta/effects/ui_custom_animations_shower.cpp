@@ -45,7 +45,8 @@ void UICustomAnimationsShower::onRewardReceived(const MetaBattleReward& reward) 
     }
 }
 
-Routine UICustomAnimationsShower::SpawnIcons(IconType iconType, Vec3 sourcePosition, Vec3 targetPosition, int count, Action onComplete) {
+Routine UICustomAnimationsShower::SpawnIcons(IconType iconType, Vec3 sourcePosition, Vec3 targetPosition, int count,
+                                             Action onComplete) {
     for (int i = 0; i < count; ++i) {
         UIIconSpawner::instance()
             ->Builder()

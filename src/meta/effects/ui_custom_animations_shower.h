@@ -8,7 +8,8 @@ namespace ys {
 class UIShieldBroke;
 struct MetaBattleReward;
 
-/// Shows what a battle brings: bursts of icons that fly to their counters, and the panels for a won and a broken shield.
+/// Shows what a battle brings: bursts of icons that fly to their counters, and the panels for a won and a broken
+/// shield.
 class UICustomAnimationsShower : public Behaviour {
 public:
     void fields(Fields& f) override;
@@ -16,7 +17,8 @@ public:
     /// None while that panel is showing already.
     Handle<UIShieldBroke> ShowShieldBroken();
     /// `onComplete` runs as each icon lands.
-    Routine SpawnIcons(UIIconSpawner::IconType iconType, Vec3 sourcePosition, Vec3 targetPosition, int count, Action onComplete = {});
+    Routine SpawnIcons(UIIconSpawner::IconType iconType, Vec3 sourcePosition, Vec3 targetPosition, int count,
+                       Action onComplete = {});
 
 private:
     void onStart() override;

@@ -57,7 +57,9 @@ private:
         if (count > 0) _receivedAttacksButton->setBadgeText(toText(count));
     }
 
-    void OnSettlementSelectorButtonClick() { MetaGameManager::instance()->setState(MetaGameState::SettlementSelection); }
+    void OnSettlementSelectorButtonClick() {
+        MetaGameManager::instance()->setState(MetaGameState::SettlementSelection);
+    }
 
     void OnReceivedAttacksButton() {
         _receivedAttackListPopup->FadeIn();

@@ -20,9 +20,10 @@ Tween UIPanel::FadeIn() {
     object().setActive(true);
     // The fade comes first, so that a routine started by OnShow can wait for it.
     _canvasTweener.kill();
-    const Tween fade = _canvasTweener = tweenFade(*_canvasGroup, 1, fadeSeconds).from(0.f).link(this).onComplete([this] {
-        _canvasGroup->interactable = true;
-    });
+    const Tween fade = _canvasTweener =
+        tweenFade(*_canvasGroup, 1, fadeSeconds).from(0.f).link(this).onComplete([this] {
+            _canvasGroup->interactable = true;
+        });
     OnShow();
     return fade;
 }

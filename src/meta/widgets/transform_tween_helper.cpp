@@ -16,7 +16,8 @@ void AnimationCurveVector3::fields(Fields& f) {
 
 namespace TransformTweenHelper {
 
-Sequence TweenToTransformData(SceneObject& object, const TransformData& pose, float duration, Ease moveEase, Ease rotationEase, Ease scaleEase) {
+Sequence TweenToTransformData(SceneObject& object, const TransformData& pose, float duration, Ease moveEase,
+                              Ease rotationEase, Ease scaleEase) {
     const Sequence all = sequence(object);
     if (pose.SavePosition) all.join(tweenMove(object, pose.Position, duration).ease(moveEase));
     if (pose.SaveRotation) all.join(tweenRotate(object, pose.Rotation, duration).ease(rotationEase));
@@ -24,7 +25,8 @@ Sequence TweenToTransformData(SceneObject& object, const TransformData& pose, fl
     return all;
 }
 
-Sequence TweenToLocalTransformData(SceneObject& object, const TransformData& pose, float duration, Ease moveEase, Ease rotationEase, Ease scaleEase) {
+Sequence TweenToLocalTransformData(SceneObject& object, const TransformData& pose, float duration, Ease moveEase,
+                                   Ease rotationEase, Ease scaleEase) {
     const Sequence all = sequence(object);
     if (pose.SavePosition) all.join(tweenLocalMove(object, pose.Position, duration).ease(moveEase));
     if (pose.SaveRotation) all.join(tweenLocalRotate(object, pose.Rotation, duration).ease(rotationEase));

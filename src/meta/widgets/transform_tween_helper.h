@@ -28,8 +28,12 @@ struct AnimationCurveVector3 {
 
 namespace TransformTweenHelper {
 
-Sequence TweenToTransformData(SceneObject& object, const TransformData& pose, float duration, Ease moveEase = Ease::OutQuad, Ease rotationEase = Ease::OutQuad, Ease scaleEase = Ease::OutQuad);
-Sequence TweenToLocalTransformData(SceneObject& object, const TransformData& pose, float duration, Ease moveEase = Ease::OutQuad, Ease rotationEase = Ease::OutQuad, Ease scaleEase = Ease::OutQuad);
+Sequence TweenToTransformData(SceneObject& object, const TransformData& pose, float duration,
+                              Ease moveEase = Ease::OutQuad, Ease rotationEase = Ease::OutQuad,
+                              Ease scaleEase = Ease::OutQuad);
+Sequence TweenToLocalTransformData(SceneObject& object, const TransformData& pose, float duration,
+                                   Ease moveEase = Ease::OutQuad, Ease rotationEase = Ease::OutQuad,
+                                   Ease scaleEase = Ease::OutQuad);
 
 /// Shakes the scale, after rewinding whatever was animating the object.
 Tween squashAndStretch(SceneObject& object, float duration, Vec3 strength, Shake shake = {});

@@ -21,7 +21,7 @@ void BuildingPropUnlock::play(const MeshRef& mesh, Vec3 propScale) {
     if (mesh->slotCount() < 2)
         _rendererMesh->settings.model = mesh;
     else
-        Log::info("[" + object().name() + "::play] has more then 1 submesh. Particle system only support 1 submesh!");
+        Log::info("[{}::play] has more then 1 submesh. Particle system only support 1 submesh!", object().name());
 
     const auto effect = getComponent<ParticleSystem>();
     effect->stop();
