@@ -8,8 +8,7 @@
 #include "progress/stats/math_so.h"
 #include "run/flow/game_manager.h"
 #include "run/player/player_controller.h"
-#include "run/ultimates/damage_ultimate_so.h"
-#include "run/ultimates/fire_rate_ultimate_so.h"
+#include "run/ultimates/ultimate_kinds.h"
 #include "run/ultimates/ultimate_manager.h"
 #include "ui/hud/floating_text_manager.h"
 

@@ -11,7 +11,7 @@
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
 #include "run/player/player_controller.h"
-#include "run/ultimates/money_bullet_ultimate_so.h"
+#include "run/ultimates/ultimate_kinds.h"
 #include "run/ultimates/ultimate_manager.h"
 
 namespace ys {

@@ -68,7 +68,7 @@ void PlayerController::createPet(Handle<PetSO> petData) {
     if (!petData) return;
     _currentPet = instantiate(petData->petTemplate, &object());
     _currentPet->object().setLocalPosition(_places.pet);
-    _currentPet->playerController = this;
+    _currentPet->bindPlayerController(this);
     _currentPet->init(petData);
 }
 

@@ -14,12 +14,12 @@ namespace {
 
 constexpr std::size_t MAX_DETECTED_OBJECT_COUNT = 50;
 
+} // namespace
+
 bool isTargetable(const Collider& collider) {
     return !collider.hasTag(Tags::Money) && !collider.hasTag(Tags::Ignore) &&
            !UltimateManager::instance()->hasNotTargetableObjects(collider.object());
 }
-
-} // namespace
 
 std::optional<Vec3> AutoAim::nearestTarget(Vec3 from) const {
     const float half = targetDetectRadius * 0.5f;

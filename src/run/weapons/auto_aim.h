@@ -7,6 +7,11 @@
 
 namespace ys {
 
+class Collider;
+
+/// Whether aiming may choose it: neither money nor something that asked to be passed over.
+bool isTargetable(const Collider& collider);
+
 /// Finds the nearest target in a cube ahead, and keeps a crosshair on it.
 struct AutoAim {
     /// The level direction from `from` to the target; straight ahead when there is none.

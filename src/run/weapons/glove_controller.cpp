@@ -5,7 +5,7 @@
 #include "progress/definitions/game_data.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
-#include "run/ultimates/money_bullet_ultimate_so.h"
+#include "run/ultimates/ultimate_kinds.h"
 #include "run/ultimates/ultimate_manager.h"
 #include "run/weapons/weapon_controller.h"
 
