@@ -63,7 +63,7 @@ void PetShotGunController::fields(Fields& f) {
 }
 
 BasePetController::Points PetShotGunController::getSpawnPoints() {
-    return {_centerSpawnPoint, _bulletSpawnPoints.at(Random::range(0, int(_bulletSpawnPoints.size())))};
+    return {_centerSpawnPoint, Random::pick(_bulletSpawnPoints)};
 }
 
 void PetSniperController::fields(Fields& f) {

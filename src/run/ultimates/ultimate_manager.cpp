@@ -7,6 +7,7 @@
 #include "framework/remote/custom_json_utility.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/remote/remote_service.h"
+#include "framework/save/database.h"
 #include "framework/save/encrypted_database.h"
 #include "platform/log.h"
 #include "progress/battle_pass/battle_pass_manager.h"
