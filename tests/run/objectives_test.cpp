@@ -13,7 +13,8 @@ struct Objectives : RunTest {
     void playDay(const std::string& objectives) {
         loadTrack();
         Content::provide("data/levels/day", R"({"type": "LevelSO", "levelTemplateRef": "levels/test",
-            "levelType": "Calendar", "objectives": [)" + objectives + "]}");
+            "levelType": "Calendar", "objectives": [)" +
+                                                objectives + "]}");
         const Handle<PlayerController> old = player();
         LevelManager::instance()->goToCalendarLevel(
             {std::make_shared<CalendarDataSO::MonthData>(), day, loadAsset<LevelSO>("levels/day")});

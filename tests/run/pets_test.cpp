@@ -10,6 +10,8 @@
 #include "run/player/player_controller.h"
 #include "support/run_fixture.h"
 
+#include <map>
+
 namespace ys {
 namespace {
 
@@ -21,9 +23,12 @@ struct Pets : RunTest {
     int countShots(float seconds) {
         int shots = 0;
         for (int frame = 0; frame < seconds * 60; ++frame) {
-            const auto before = findObjects<Bullet>();
+            std::map<const Bullet*, float> before;
+            for (const auto& bullet : findObjects<Bullet>()) before[bullet] = bullet->object().position().z;
             step();
-            for (const auto& bullet : findObjects<Bullet>()) shots += std::ranges::count(before, bullet) == 0;
+            // A bullet can return to its pool and be fired again within one frame.
+            for (const auto& bullet : findObjects<Bullet>())
+                shots += !before.contains(bullet) || bullet->object().position().z < before[bullet] - 5;
         }
         return shots;
     }

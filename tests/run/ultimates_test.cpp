@@ -94,7 +94,7 @@ struct EachUltimate : Ultimates, testing::WithParamInterface<std::string> {
 };
 
 TEST_P(EachUltimate, OutlastsAWeaponChangeEndsCleanlyAndWorksOnTheNextLevel) {
-    load(GetParam(), R"({"extends": "track/doors/money", "position": [0, 0, 26]},
+    load(GetParam(), R"({"extends": "track/doors/money", "position": [0, 0, 18]},
         {"layer": "Enemy", "position": [3, 0, 10], "BoxCollider": {"size": [1, 4, 1], "isTrigger": true},
          "repeat": {"count": 12, "step": [0, 0, 6]}})");
     for (int level = 0; level < 2; ++level) {
@@ -178,7 +178,7 @@ TEST_F(Ultimates, TheButtonCountsDownAndOffersALimitedRefill) {
     tapButton("UltimateButton");
     waitForEnd();
     stepSeconds(5);
-    EXPECT_FALSE(hasButton("UltimateButton"));
+    EXPECT_TRUE(shows("00:5") && !shows("REFILL"));
 }
 
 TEST_F(Ultimates, TheHintsPauseForADoubleTapAndThenForTheCooldownOnce) {

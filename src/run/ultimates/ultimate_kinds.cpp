@@ -54,7 +54,8 @@ void AutoAimUltimateData::fields(Fields& f) {
 void AutoAimUltimateSO::fields(Fields& f) {
     WeaponEffectUltimateSO::fields(f);
     f("levelDatas", levelDatas);
-    f("crosshairUITemplate", crosshairUITemplate)("targetLayers", targetLayers)("detectionAreaOffset", detectionAreaOffset);
+    f("crosshairUITemplate", crosshairUITemplate)("targetLayers", targetLayers)("detectionAreaOffset",
+                                                                                detectionAreaOffset);
 }
 
 void AutoAimUltimateSO::started() {
@@ -145,7 +146,8 @@ void MoneyBulletUltimateData::fields(Fields& f) {
 void MoneyBulletUltimateSO::fields(Fields& f) {
     BaseUltimateSO::fields(f);
     f("levelDatas", levelDatas);
-    f("goldMaterial", goldMaterial)("particleVFXTemplate", particleVFXTemplate)("activateVFXTemplate", activateVFXTemplate);
+    f("goldMaterial", goldMaterial)("particleVFXTemplate", particleVFXTemplate)("activateVFXTemplate",
+                                                                                activateVFXTemplate);
 }
 
 void MoneyBulletUltimateSO::started() {
@@ -167,7 +169,8 @@ void NukeUltimateData::fields(Fields& f) {
 void NukeUltimateSO::fields(Fields& f) {
     BaseUltimateSO::fields(f);
     f("levelDatas", levelDatas);
-    f("_nukeUltimateVFXTemplate", _nukeUltimateVFXTemplate)("nukePositionOffsetFromPlayer", nukePositionOffsetFromPlayer);
+    f("_nukeUltimateVFXTemplate", _nukeUltimateVFXTemplate)("nukePositionOffsetFromPlayer",
+                                                            nukePositionOffsetFromPlayer);
 }
 
 void NukeUltimateSO::initialize(BackpackSO& backpackSO, UltimateDelegate& delegate) {

@@ -139,7 +139,8 @@ void UltimateUI::setState(UltimateState state, bool offerRefill) {
 void UltimateUI::onClick() {
     if (_shouldShowRewarded) {
         _btn->setInteractable(false);
-        AdsManager::instance()->showRewardedVideo(RewardedAdCategory::Booster, RewardedAdSource::NormalLevel, "UltiUsage",
+        AdsManager::instance()->showRewardedVideo(RewardedAdCategory::Booster, RewardedAdSource::NormalLevel,
+                                                  "UltiUsage",
                                                   guarded(this, [this] { _ultimateManager->resetCooldown(); }));
     } else if (_ultimateSO && _ultimateSO->isReadyToUse()) {
         AnalyticsManager::eventWithParams("ultimate_activate", {{"name", _ultimateSO->id}, {"type", "Button"}});
