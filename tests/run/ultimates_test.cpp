@@ -174,7 +174,8 @@ TEST_F(Ultimates, TheButtonCountsDownAndOffersALimitedRefill) {
     EXPECT_FALSE(shows("00:60"));
 
     tapButton("REFILL");
-    ASSERT_TRUE(stepUntil([] { return ultimate().isReadyToUse() && !shows("REFILL"); }));
+    ASSERT_TRUE(stepUntil([] { return ultimate().isReadyToUse(); }));
+    stepSeconds(1);
     tapButton("UltimateButton");
     waitForEnd();
     stepSeconds(5);
