@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/content/field_types.h"
+#include "engine/core/enums.h"
 #include "framework/loading/scene_manager.h"
 #include "popups/base/popup_manager.h"
 #include "progress/inventory/inventory_manager.h"
-#include "progress/records/inventory_so.h"
+#include "progress/records/backpack_so.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/data_so.h"
 #include "support/run_fixture.h"

@@ -1,0 +1,98 @@
+#include "popups/conditions/condition_control.h"
+#include "popups/popup_fixture.h"
+#include "progress/definitions/pet_so.h"
+#include "progress/stats/instant_data.h"
+
+namespace ys {
+
+using enum BasePopupCloseReason;
+
+TEST(LevelWindow, OpensOnItsFirstLevelAndThenByInterval) {
+    const std::pair<LevelWindow, std::vector<int>> cases[] = {
+        {{true, 5, 30, 11}, {5, 16, 27}}, {{true, 3, 6, -1}, {3, 4, 5, 6}}, {{true, 3, 9, 0}, {3}},
+        {{true, 9, 4, 1}, {9}},           {{false, 3, 9, 1}, {}},
+    };
+    for (const auto& [window, expected] : cases) {
+        std::vector<int> open;
+        for (int level = 0; level < 50; ++level)
+            if (window.contains(level)) open.push_back(level);
+        EXPECT_EQ(open, expected);
+    }
+}
+
+TEST_F(PopupTest, TheCloseReasonPicksOneCallbackAndTheRecord) {
+    struct Case {
+        BasePopupCloseReason reason;
+        int completed, skipped;
+        bool recorded;
+    };
+    const Case cases[] = {{INITIALIZE, 0, 0, false},   {SKIPPED, 0, 1, true}, {WATCHED_ADS, 1, 0, true},
+                          {PLAYER_CLOSE, 1, 0, false}, {SKIP_IT, 1, 0, true}, {NOT_NEEDED_ANYMORE, 0, 0, false}};
+    loadTrack();
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(enumName(expected.reason));
+        ++levelRecord().level;
+        completed = skipped = 0;
+        open(PopupType::DualWeapon);
+        for (int time = 0; time < 2; ++time) PopupManager::GetPopup(PopupType::DualWeapon)->hide(expected.reason);
+        EXPECT_EQ(completed, expected.completed);
+        EXPECT_EQ(skipped, expected.skipped);
+        EXPECT_NE(InventoryManager::isAvailableToOpenPopupAtThisLevel(PopupType::DualWeapon), expected.recorded);
+    }
+}
+
+TEST_F(PopupTest, TheBeginChainKeepsItsOrderAndItsCompletionThroughOtherRequests) {
+    remote("gun_year_offer_rewarded_popup_availability_boolean", "true");
+    remote("double_shoot_rewarded_popup_availability_boolean", "true");
+    remote("gun_year_offer_rewarded_popup_level_first_integer", "5");
+    loadTrack();
+    reloadAt(5);
+    EXPECT_EQ(popups().shownPopups(), std::vector{PopupType::DualWeapon});
+    tap({540, 800});
+    EXPECT_EQ(GameManager::gameState(), GameState::Menu);
+
+    popups().requestPopup(PopupType::Settings);
+    tapButton("CloseButton");
+    tapButton("Decline");
+    EXPECT_NE(command(R"({"do": "state"})").text().find(R"("popups":["WeaponOffer"])"), std::string::npos);
+    EXPECT_FALSE(GameManager::instance()->isAvailableToStart);
+    tapButton("Decline");
+    waitForMenu();
+
+    // Only the dual weapon has no once-a-level rule.
+    reloadAt(5);
+    tapButton("Decline");
+    waitForMenu();
+}
+
+TEST_F(PopupTest, TheEndChainEndsWithLevelComplete) {
+    loadTrack();
+    reloadAt(2);
+    InventoryManager::backpackSo().selectedPetId.clear();
+    InventoryManager::collectedPetSO = InventoryManager::getNextToBuyPetSO();
+    popups().requestPopup(GameState::EndGame_Default, {});
+    EXPECT_EQ(popups().shownPopups(), std::vector{PopupType::PetPurchase});
+    tapButton("Decline");
+    EXPECT_FALSE(InventoryManager::collectedPetSO);
+    EXPECT_EQ(popups().shownPopups(), std::vector{PopupType::RateUs});
+    tapButton("CloseButton");
+    EXPECT_EQ(popups().shownPopups(), std::vector{PopupType::LevelComplete});
+}
+
+TEST_F(PopupTest, RequestsAskTheCondition) {
+    loadTrack();
+    int failed = 0;
+    popups().requestPopup(PopupType::DualWeapon, {}, {}, [&] { ++failed; });
+    EXPECT_EQ(failed, 1);
+    EXPECT_THROW(popups().requestPopup(PopupType::Rewards), std::logic_error);
+    EXPECT_THROW(popups().requestPopup(PopupType::PetStats), std::out_of_range);
+    EXPECT_FALSE(PopupManager::GetPopup(PopupType::PetStats));
+
+    // A used end-game weapon earns one offer outside the window.
+    InstantData::setEndGameWeaponPopupSequence(EndGameWeaponPopupSequence::WeaponUsed);
+    const auto condition = PopupManager::GetPopup(PopupType::DualWeapon)->conditionControl();
+    EXPECT_TRUE(condition->isConditionMet());
+    EXPECT_FALSE(condition->isConditionMet());
+}
+
+} // namespace ys
