@@ -15,7 +15,8 @@ TEST_F(PopupTest, RewardsComeOneATapAndReportOnce) {
     const RewardsPopupItemData cash{{}, "Cash", "x500"};
     RewardsPopup::RequestPopup({{cash}}, [this] { ++skipped; });
     step(20);
-    RewardsPopup::RequestPopup({{cash, RewardsPopupChestData{{}, "Chest", {{{}, "", "x7"}, {{}, "", "x8"}}}, cash}}, done);
+    RewardsPopup::RequestPopup({{cash, RewardsPopupChestData{{}, "Chest", {{{}, "", "x7"}, {{}, "", "x8"}}}, cash}},
+                               done);
     step(25);
     EXPECT_FALSE(hasButton("TapToContinue")) << "The first reward cannot be hurried";
     tapButton("TapToContinue");

@@ -75,7 +75,9 @@ const OfferCase offerCases[] = {
     {PopupType::UnlockItem, InventoryManager::gloveLevel, 1},
     {PopupType::WeaponOffer, InventoryManager::getYearAtLevel, 10},
 };
-void PrintTo(const OfferCase& offer, std::ostream* out) { *out << enumName(offer.type); }
+void PrintTo(const OfferCase& offer, std::ostream* out) {
+    *out << enumName(offer.type);
+}
 INSTANTIATE_TEST_SUITE_P(Popups, RewardedOfferTest, testing::ValuesIn(offerCases));
 
 TEST_F(PopupTest, UpgradesLeaveTheirPopupOpen) {
