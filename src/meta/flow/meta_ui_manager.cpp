@@ -14,7 +14,7 @@ REGISTER(MetaUIManager);
 void MetaUIManager::fields(Fields& f) {
     f("_currencyBoxController", _currencyBoxController)("_popoverController", _popoverController);
     f("_shieldEffectController", _shieldEffectController)("_customAnimationsShower", _customAnimationsShower);
-    f("_panels", _panels)("_popups", _popups);
+    f("_metaCurrencyCounter", _metaCurrencyCounter)("_panels", _panels)("_popups", _popups);
 }
 
 void MetaUIManager::Initialize() {
@@ -37,6 +37,7 @@ void MetaUIManager::onStateChanged(MetaGameState state) {
     _currencyBoxController->object().setActive(state == None || state == Build || state == SettlementSelection);
     _shieldEffectController->object().setActive(underFire);
     _popoverController->object().setActive(underFire);
+    _metaCurrencyCounter->setActive(state != Build);
     _mainPanelsControl.showPanelOf(state);
 }
 

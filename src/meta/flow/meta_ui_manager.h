@@ -33,6 +33,7 @@ private:
     Handle<UIPopoverController> _popoverController;
     Handle<UIShieldEffectController> _shieldEffectController;
     Handle<UICustomAnimationsShower> _customAnimationsShower;
+    Handle<SceneObject> _metaCurrencyCounter; // hidden beside the build panel, which shows the balance itself
     std::vector<Handle<UIPanel>> _panels;
     std::vector<Handle<UIPanel>> _popups;
     PanelControl _mainPanelsControl;
