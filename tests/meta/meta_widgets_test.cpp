@@ -34,11 +34,14 @@ TEST_F(MetaWidgetsTest, SegmentsFillInTurn) {
 }
 
 TEST_F(MetaWidgetsTest, RoutesLoopOrTurnRound) {
-    const std::tuple<const char*, int, std::vector<int>> cases[] = {
-        {"Restart", 3, {1, 2, 0, 1, 2}}, {"Restart", 1, {0, 0}}, {"YoYo", 3, {1, 2, 1, 0, 1}}, {"YoYo", 2, {1, 0, 1, 0}}};
+    const std::tuple<const char*, int, std::vector<int>> cases[] = {{"Restart", 3, {1, 2, 0, 1, 2}},
+                                                                    {"Restart", 1, {0, 0}},
+                                                                    {"YoYo", 3, {1, 2, 1, 0, 1}},
+                                                                    {"YoYo", 2, {1, 0, 1, 0}}};
     for (const auto& [loop, count, visits] : cases) {
         const auto definition = fmt::format(
-            R"({{"NPCWaypointController": {{"_loopType": "{}"}}, "children": [{{"name": "P", "repeat": {}, "Waypoint": {{}}}}]}})", loop, count);
+            R"({{"NPCWaypointController": {{"_loopType": "{}"}}, "children": [{{"name": "P", "repeat": {}, "Waypoint": {{}}}}]}})",
+            loop, count);
         const auto route = instantiate(templateFromJson(definition))->getComponent<NPCWaypointController>();
         for (const int index : visits) {
             route->replaceCurrentWaypointWithTarget();
@@ -52,13 +55,18 @@ TEST_F(MetaWidgetsTest, IconsAllLandAndTheirPoolGrowsOnlyWhenEmpty) {
     int landed = 0;
     for (int i = 0; i < 129; ++i) {
         EXPECT_EQ(spawner->object().childCount(), 128);
-        spawner->Builder().SetType(UIIconSpawner::IconType::Star).SetDelay(0.1f).SetOnReached([&] { ++landed; }).Spawn();
+        spawner->Builder()
+            .SetType(UIIconSpawner::IconType::Star)
+            .SetDelay(0.1f)
+            .SetOnReached([&] { ++landed; })
+            .Spawn();
     }
     EXPECT_EQ(spawner->object().childCount(), 129);
     ASSERT_TRUE(stepUntil([&] { return !spawner->IsAnyActiveSequence(); }, 1));
     EXPECT_EQ(landed, 129);
 
-    const MetaBattleReward tickets{.Type = MetaRewardType::Skipit, .Value = 2.7f, .SourceRectTransform = RectTransform::of(spawner->object())};
+    const MetaBattleReward tickets{
+        .Type = MetaRewardType::Skipit, .Value = 2.7f, .SourceRectTransform = RectTransform::of(spawner->object())};
     EventBus::dispatch(spawner, Events::ON_META_BATTLE_REWARD_RECEIVED, tickets);
     step(15);
     EXPECT_EQ(spawner->getComponentsInChildren<Image>().size(), 2u);

@@ -16,7 +16,8 @@ protected:
 
     /// The full-magazine notice of each level from 10 on: Toast, Popup or none.
     static std::string notices(int levels) {
-        while (saved().AddBullet(MetaMagazineBulletType::Normal)) {}
+        while (saved().AddBullet(MetaMagazineBulletType::Normal)) {
+        }
         std::string shown;
         for (level() = 10; level() < 10 + levels; ++level()) {
             shown += Bridge::isMagazineFullCondition(FullMagazineDisplayType::Popup)   ? 'P'
@@ -47,7 +48,9 @@ TEST_F(RunnerBridgeTest, AnAttackIsNewsUntilItIsSeen) {
     loadTrack();
     const auto attack = saved().receivedAttackSaveDatas.add({.playerName = "Ada"});
     int toasts = 0;
-    SceneObject::create("Listener")->addComponent<Behaviour>()->addListener(Events::ON_SHOW_RECIEVE_ATTACKED_TOAST, [&] { ++toasts; });
+    SceneObject::create("Listener")
+        ->addComponent<Behaviour>()
+        ->addListener(Events::ON_SHOW_RECIEVE_ATTACKED_TOAST, [&] { ++toasts; });
     EXPECT_FALSE(Bridge::isReadyRecieveAttackToast());
     EventBus::dispatch(Bridge::instance(), Events::ON_META_RECEIVED_ATTACK, attack);
     EXPECT_EQ(toasts, 1);

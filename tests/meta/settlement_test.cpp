@@ -29,7 +29,8 @@ protected:
     }
 
     int reports(std::string_view text) {
-        return int(std::ranges::count_if(outbox("publisher"), [&](const auto& line) { return line.find(text) != line.npos; }));
+        return int(
+            std::ranges::count_if(outbox("publisher"), [&](const auto& line) { return line.find(text) != line.npos; }));
     }
 
     static MaterialRef look(BuildingArea& area) {
