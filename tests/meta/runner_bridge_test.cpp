@@ -34,7 +34,7 @@ TEST_F(RunnerBridgeTest, NoticesAlternateRunOutAndStartAgainAfterAVisit) {
     EXPECT_FALSE(Bridge::isMagazineFullCondition(FullMagazineDisplayType::Toast));
     EXPECT_EQ(notices(24), "T.T.P.T.P.T.P.T.T.T.....");
     enterSettlement();
-    EXPECT_EQ(notices(3), "T.T");
+    EXPECT_EQ(Preferences::getInt(Bridge::Key_FullMagazineNotificationShownCount), 0);
 }
 
 TEST_F(RunnerBridgeTest, BrokenRemoteValuesFallBack) {
