@@ -10,7 +10,7 @@
 #include "platform/log.h"
 #include "popups/base/popup_manager.h"
 #include "services/publisher/marlune.h"
-#include "ui/shop/ui_shop_offer_content.h"
+#include "ui/shop/shop_boxes.h"
 
 namespace ys {
 

@@ -90,6 +90,10 @@ public:
     };
 
     void fields(Fields& f) override;
+    /// The remote table may have more leagues than there are badges. An empty atlas throws.
+    const ItemData& nearest(int leagueId) const {
+        return items.at(std::max(0, std::min(leagueId, int(items.size()) - 1)));
+    }
 
     std::vector<ItemData> items;
 };

@@ -36,6 +36,8 @@ public:
     void fields(Fields& f) override;
     /// Empty for a blank or unknown id.
     Sprite GetIcon(std::string_view iconId) const;
+    /// The themes repeat.
+    const ThemeData& GetThemeById(int idx) const { return themes.at(themes.empty() ? 0 : idx % themes.size()); }
 
     Template<UITabShop> tabTemplate;
     Template<UITabShopContent> contentTemplate;

@@ -1,7 +1,0 @@
-#include "ui/shop/ui_shop_offer_content.h"
-
-namespace ys {
-
-REGISTER(UIShopOfferContent);
-
-} // namespace ys
