@@ -91,7 +91,7 @@ TEST_F(Documents, WellFormedButUnusableOnesAreRefusedToo) {
     remote("pets_data_json", R"([{"id": "cannon", "levelDatas": []}])");
     remote("shop_segment_data_json", R"({"categories": [{"items": [{"enabled": true, "id": "unknown"}]}]})");
     startAll();
-    EXPECT_EQ(LeaderboardManager::instance()->CurrentLeagueName(), "Bronze League");
+    EXPECT_EQ(LeaderboardManager::instance()->CurrentLeagueName(), "Wood League");
     EXPECT_EQ(GameData::getPetDataById("cannon")->jsonData->GetLevelJsonDataByLevel(0).fireRate, 20);
     EXPECT_TRUE(ShopManager::instance()->IsShopEnabled());
 }

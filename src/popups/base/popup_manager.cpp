@@ -10,11 +10,13 @@ namespace ys {
 REGISTER(PopupManager);
 
 void PopupManager::fields(Fields& f) {
-    f("_popups", _popups)("_beginGamePopupOrder", _beginGamePopupOrder)("_endGamePopupOrder", _endGamePopupOrder);
+    f("_popups", _popups)("_pagePopups", _pagePopups)("_beginGamePopupOrder",
+                                                      _beginGamePopupOrder)("_endGamePopupOrder", _endGamePopupOrder);
 }
 
 void PopupManager::initialize() {
     for (const auto& popup : _popups) _popupDict[popup->popupType()] = popup;
+    for (const auto& popup : _pagePopups) _popupDict[popup->popupType()] = popup;
     Log::info("[PopupManager::initialize()]");
 }
 

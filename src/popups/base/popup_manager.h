@@ -36,6 +36,7 @@ private:
     void walk(const std::vector<PopupType>& order, std::size_t index, const Action& onComplete);
 
     std::vector<Handle<BasePopup>> _popups;
+    std::vector<Handle<BasePopup>> _pagePopups; // outside the popups' layer, which is off while a page shows
     std::vector<PopupType> _beginGamePopupOrder;
     std::vector<PopupType> _endGamePopupOrder;
     std::map<PopupType, Handle<BasePopup>> _popupDict;

@@ -7,7 +7,7 @@
 #include "run/levels/level_manager.h"
 #include "ui/buttons/skip_button_ui.h"
 #include "ui/navigation/navigation_menu_type.h"
-#include "ui/toasts/ui_full_magazine_toast.h"
+#include "ui/toasts/slide_toasts.h"
 
 namespace ys {
 

@@ -59,8 +59,8 @@ void LeaguePanel::fields(Fields& f) {
 void LeaguePanel::onUpdate() {
     if (!_pattern) return;
     Rect& shown = _pattern->uvRect;
-    shown.x = std::fmod(shown.x + _patternSpeed.x * Time::deltaTime(), 1.f);
-    shown.y = std::fmod(shown.y + _patternSpeed.y * Time::deltaTime(), 1.f);
+    shown.x = std::fmod(shown.x + _patternSpeed.x * Time::delta(), 1.f);
+    shown.y = std::fmod(shown.y + _patternSpeed.y * Time::delta(), 1.f);
 }
 
 Sequence LeaguePanel::restartSequence() {
@@ -135,13 +135,14 @@ Routine LeagueStatsEffects::ShowRoutine() {
 void LevelUpEffects::fields(Fields& f) {
     LeaguePanel::fields(f);
     f("_textTransform", _textTransform)("_badgeTransform", _badgeTransform)("_highlight", _highlight);
-    f("_maskImage", _maskImage)("_oldImage", _oldImage)("_newImage", _newImage)("_maskRectY", _maskRectY);
+    f("_oldImage", _oldImage)("_newImage", _newImage)("_maskRectY", _maskRectY);
     f("_highlightPositions", _highlightPositions)("_highlightScaleCurve", _highlightScaleCurve);
     f("_scaleDuration", _scaleDuration)("_maskDuration", _maskDuration);
 }
 
 void LevelUpEffects::setMaskY(float y) {
-    _maskImage->uvRect.y = y;
+    _oldImage->setFillAmount(y);
+    _newImage->setFillAmount(1 - y);
 }
 
 void LevelUpEffects::setHighlightY(float y) {
@@ -167,8 +168,8 @@ Routine LevelUpEffects::ShowRoutine() {
         .append(tweenFade(*_canvasGroup, 1, _fadeDuration).from(0.f))
         .join(grow(*_badgeTransform, _scaleDuration).ease(Ease::OutBack))
         .join(grow(*_highlight, _maskDuration).ease(_highlightScaleCurve).delay(0.15f * _scaleDuration))
-        .join(tweenValue(this, _maskRectY.maxValue, _maskRectY.minValue, _maskDuration,
-                         [this](float y) { setMaskY(y); }))
+        .join(
+            tweenValue(this, _maskRectY.maxValue, _maskRectY.minValue, _maskDuration, [this](float y) { setMaskY(y); }))
         .join(tweenValue(this, _highlightPositions.minValue, _highlightPositions.maxValue, _maskDuration,
                          [this](float y) { setHighlightY(y); }))
         .append(grow(*_textTransform, 0.5f * _scaleDuration).ease(Ease::OutBack));

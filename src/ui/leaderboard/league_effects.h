@@ -99,10 +99,9 @@ private:
     Handle<SceneObject> _textTransform;
     Handle<SceneObject> _badgeTransform;
     Handle<SceneObject> _highlight;
-    Handle<Image> _maskImage;
     Handle<Image> _oldImage;
     Handle<Image> _newImage;
-    RangedFloat _maskRectY;
+    RangedFloat _maskRectY{0, 1}; // the share of the height that shows the old badge
     RangedFloat _highlightPositions;
     Curve _highlightScaleCurve;
     float _scaleDuration = 0.5f; // seconds

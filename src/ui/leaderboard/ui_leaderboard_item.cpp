@@ -3,6 +3,7 @@
 #include "engine/canvas/image.h"
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
+#include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "framework/crash/crash_report_proxy.h"
 #include "framework/util/app_utility.h"

@@ -66,7 +66,7 @@ Routine ToastManager::ToastCoroutine() {
     if (LevelManager::isCalendarLevel()) co_return;
     showNext();
     while (true) {
-        _time -= Time::deltaTime();
+        _time -= Time::delta();
         if (_time <= 0) {
             _currentToastData->toast->Hide(true);
             if (_toastQueue.empty()) break;

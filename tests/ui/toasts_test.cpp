@@ -1,0 +1,112 @@
+#include "engine/canvas/rect_transform.h"
+#include "engine/scene/scenes.h"
+#include "framework/events/behaviour.h"
+#include "popups/base/popup_manager.h"
+#include "progress/inventory/inventory_manager.h"
+#include "progress/records/backpack_so.h"
+#include "progress/settlement/meta_so.h"
+#include "run/flow/game_manager.h"
+#include "support/run_fixture.h"
+#include "ui/toasts/slide_toasts.h"
+#include "ui/toasts/ui_new_era_toast.h"
+
+namespace ys {
+namespace {
+
+class ToastTest : public RunTest {
+protected:
+    void SetUp() override {
+        remote("meta_notification_time_float", "1");
+        loadTrack();
+    }
+
+    static void attackBy(const std::string& name) {
+        auto attack = std::make_shared<ReceivedAttackSaveData>();
+        attack->playerName = name;
+        attack->emojiType = EmojiType(3);
+        ToastManager::instance()->dispatchEvent(Events::ON_SHOW_RECIEVE_ATTACKED_TOAST, attack);
+    }
+    static void fillMagazine() { ToastManager::instance()->dispatchEvent(Events::ON_MAGAZINE_SLOT_FULLED_TOAST); }
+
+    int reported(std::string_view status) const {
+        return int(std::ranges::count_if(outbox("publisher"), [&](const std::string& line) {
+            return line.find("meta_notification") != line.npos && line.find(status) != line.npos;
+        }));
+    }
+};
+
+TEST_F(ToastTest, ShowsRequestsInTurnAlsoOfOneKind) {
+    attackBy("Ada");
+    attackBy("Ben");
+    fillMagazine();
+    stepSeconds(0.6f);
+    EXPECT_TRUE(shows("Ada"));
+    EXPECT_FALSE(shows("revolver is full"));
+    stepSeconds(1);
+    EXPECT_TRUE(shows("Ben"));
+    stepSeconds(1);
+    EXPECT_TRUE(shows("revolver is full"));
+    stepSeconds(1);
+    EXPECT_FALSE(shows("revolver is full"));
+    EXPECT_EQ(reported("declined"), 3);
+}
+
+TEST_F(ToastTest, TapIsReportedForItsOwnShowingOnly) {
+    attackBy("Ada");
+    stepSeconds(0.4f);
+    tapButton("AttackToast/Banner");
+    stepSeconds(0.5f);
+    EXPECT_FALSE(shows("Ada"));
+    EXPECT_EQ(reported("accepted"), 1);
+    EXPECT_EQ(reported("declined"), 0);
+    attackBy("Ben");
+    stepSeconds(1.2f);
+    EXPECT_EQ(reported("declined"), 1);
+}
+
+TEST_F(ToastTest, KeepsItsPlaceWhenItsLayerIsSwitched) {
+    SceneObject& toast = findObject<UIFullMagazineToast>()->object();
+    const float restY = toast.position().y;
+    toast.parent()->setActive(false);
+    toast.parent()->setActive(true);
+    EXPECT_FLOAT_EQ(toast.position().y, restY);
+}
+
+TEST_F(ToastTest, RunEndsTheAttackAndWhatWaitsButNotTheMagazine) {
+    attackBy("Ada");
+    fillMagazine();
+    GameManager::setGameState(GameState::GamePlay);
+    stepSeconds(0.6f);
+    EXPECT_FALSE(shows("Ada"));
+    EXPECT_FALSE(shows("revolver is full"));
+
+    fillMagazine();
+    GameManager::setGameState(GameState::GamePlay);
+    stepSeconds(0.6f);
+    EXPECT_TRUE(shows("revolver is full"));
+}
+
+TEST_F(ToastTest, NewEraGivesTheFirstUltimateAndHoldsTheStartForThePet) {
+    InventoryManager::addMoreYearAsPermanent(55); // past one era, into the next
+    stepSeconds(1);
+    EXPECT_TRUE(shows("Wild Frontier"));
+    EXPECT_EQ(InventoryManager::backpackSo().selectedUltimateId, "damage");
+    EXPECT_TRUE(InventoryManager::backpackSo().GetOrCreatePetSaveDataById("double")->offerEnabled);
+    EXPECT_FALSE(GameManager::instance()->isAvailableToStart);
+
+    stepSeconds(3);
+    EXPECT_FALSE(shows("Wild Frontier"));
+    tapButton("Decline");
+    step(30);
+    EXPECT_TRUE(GameManager::instance()->isAvailableToStart);
+
+    InventoryManager::addMoreYearAsPermanent(300);
+    stepSeconds(1);
+    const auto nuke = InventoryManager::backpackSo().GetOrCreateUltimateSaveDataById("nuke");
+    EXPECT_TRUE(nuke->offerEnabled);
+    EXPECT_FALSE(nuke->isClaimed);
+    EXPECT_EQ(findObjects<UIToastUltimateItem>().size(), 1u);
+}
+
+} // namespace
+} // namespace ys
