@@ -12,7 +12,7 @@ struct MetaBattleReward {
     float Value = 0;
     Sprite Icon = {};
     bool IsCollected = false;
-    Handle<RectTransform> SourceRectTransform = {}; // where its icons set out
+    Handle<RectTransform> SourceRectTransform = {}; // where its icons fly from
 };
 
 } // namespace ys

@@ -4,7 +4,17 @@
 
 namespace ys {
 
-// Placeholder: starts no battle.
-class UIBattleButton : public BaseStateBehaviour<DefaultButtonState> {};
+class Button;
+
+/// The overview's way into a battle; Deactive while the revolver is empty.
+class UIBattleButton : public BaseStateBehaviour<DefaultButtonState> {
+public:
+    void fields(Fields& f) override;
+
+private:
+    void onAwake() override;
+
+    Handle<Button> _button;
+};
 
 } // namespace ys

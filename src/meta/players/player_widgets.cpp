@@ -47,4 +47,10 @@ void UIMetaPlayerStats::setPlayerName(std::string_view name) {
     _playerName->setText(name);
 }
 
+void UIMetaPlayerStats::setPlayer(const LeagueUserItem& user) {
+    SetAvatar(user.avatarId);
+    setPlayerName(user.username);
+    SetLeague(user.leagueId);
+}
+
 } // namespace ys

@@ -8,6 +8,7 @@ class Image;
 class LeagueSpriteAtlasSO;
 class MetaSO;
 class Text;
+struct LeagueUserItem;
 
 /// A player's picture.
 class UIPlayerAvatar : public Component {
@@ -44,6 +45,7 @@ public:
     void SetLeague(int id) { _leagueImage->SetLeague(id); }
     const std::string& PlayerName() const;
     void setPlayerName(std::string_view name);
+    void setPlayer(const LeagueUserItem& user);
 
 private:
     Handle<UIPlayerAvatar> _playerImage;
