@@ -66,7 +66,7 @@ TEST_F(Enemies, ATurretDrainsYearsExceptInAPauseAndBurstsWhenShotDown) {
     stepSeconds(0.6f);
     EXPECT_EQ(yearsLostIn(2), 0);
     GameManager::isPause = false;
-    shootAt(0, 12, 5);
+    shootAt(0, 12, 4);
     EXPECT_TRUE(findObject<TurretObject>()->isDead());
     stepSeconds(0.6f);
     EXPECT_EQ(yearsLostIn(2), 0);

@@ -28,7 +28,7 @@ TEST_F(Machines, OnlyAFullMachineThrowsItsRewardWhichPaysWhenTouched) {
     EXPECT_FALSE(findObject<PunchMachineRewardObject>());
     shootAt(0, 10, 2);
     shootAt(0, 15, 3);
-    shootAt(3.2f, 20, 5);
+    shootAt(3.2f, 20, 4);
     stepSeconds(1);
     EXPECT_EQ(findObjects<PunchMachineRewardObject>().size(), 2u);
     startRun();

@@ -1,7 +1,7 @@
 #include "track/guards/guard_object.h"
 
 #include "engine/animation/animator.h"
-#include "engine/canvas/rect_transform.h"
+#include "engine/canvas/image.h"
 #include "engine/content/fields.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/tween/transform_tweens.h"
@@ -75,7 +75,7 @@ void GuardObject::playDeath() {
 void GuardWithShieldObject::fields(Fields& f) {
     Soldier::fields(f);
     f("_shield", _shield)("_shieldFracture", _shieldFracture)("_shieldHealth", _shieldHealth);
-    f("_filledImage", _filledImage)("_boundaries", _boundaries);
+    f("_filledImage", _filledImage);
 }
 
 void GuardWithShieldObject::onInit() {
@@ -95,9 +95,7 @@ void GuardWithShieldObject::onGetValue(Handle<Bullet> bullet, int hitValue) {
     else if (!_shieldHitEffect)
         _shieldHitEffect = tweenScale(*_shield, _shield->localScale() * 1.02f, 0.05f).loops(2, LoopType::Yoyo);
 
-    const float share = inverseLerp(0, float(_shieldHealth), float(_currentShieldHealth));
-    _filledImage->setAnchoredPosition(
-        {lerp(_boundaries.minX, _boundaries.maxX, share), _filledImage->anchoredPosition().y});
+    _filledImage->setFillAmount(inverseLerp(0, float(_shieldHealth), float(_currentShieldHealth)));
 }
 
 void GuardWithShieldObject::breakShield() {

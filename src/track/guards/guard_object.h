@@ -6,7 +6,7 @@
 namespace ys {
 
 class AnimatorController;
-class RectTransform;
+class Image;
 
 /// An enemy on two legs: it aims, flinches, walks and falls over.
 class Soldier : public TrackEnemy {
@@ -69,8 +69,7 @@ private:
 
     Handle<SceneObject> _shield, _shieldFracture;
     int _shieldHealth = 0;
-    Handle<RectTransform> _filledImage;
-    RoadBoundary _boundaries; // the fill's anchored x, empty and full
+    Handle<Image> _filledImage;
 
     int _currentShieldHealth = 0;
     Tween _shieldHitEffect;

@@ -56,7 +56,8 @@ void RotatingPlatform::turn() {
 }
 
 void RotatingPlatform::onMagazineToBand(Handle<IEvolvable> magazine) {
-    if (const auto holder = magazine->transform().parent()) std::erase(_holders, holder);
+    // A rolling bullets prop rides without a holder.
+    std::erase_if(_holders, [&](const auto& holder) { return holder && magazine->transform().isChildOf(*holder); });
 }
 
 Routine RotatingPlatform::pickMoneys() {
