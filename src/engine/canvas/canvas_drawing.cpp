@@ -25,10 +25,8 @@ public:
 
     ~CanvasDrawer() override { Sprite::releaseTextures(); }
 
-    void draw(const Viewport& viewport) {
+    void draw(const CanvasItems& screen, const Viewport& viewport) {
         if (!std::exchange(_warm, true)) warmUp(viewport);
-        Layout::flush();
-        const CanvasItems screen = screenItems();
         _batch.build(screen, float(viewport.width) / Screen::size().x);
         if (_batch.batches().empty()) return;
         upload();
@@ -149,8 +147,8 @@ private:
 
 } // namespace
 
-void drawCanvases(const Viewport& viewport) {
-    systemOf<CanvasDrawer>().draw(viewport);
+void drawCanvases(const CanvasItems& screen, const Viewport& viewport) {
+    systemOf<CanvasDrawer>().draw(screen, viewport);
 }
 
 } // namespace ys

@@ -162,6 +162,26 @@ SceneObject* CanvasItems::topTarget(Vec2 point) const {
     return nullptr;
 }
 
+bool CanvasItems::dropCovered() {
+    const auto fillsScreen = [](const Rect& box) {
+        constexpr float slack = 0.01f;
+        return box.x <= slack && box.y <= slack && box.max().x >= Screen::size().x - slack &&
+               box.max().y >= Screen::size().y - slack;
+    };
+    const auto covers = [&](const CanvasItem& item) {
+        const auto* image = dynamic_cast<const Image*>(item.graphic);
+        if (!image || image->sprite() || image->fill != FillMethod::None || item.alpha * image->color().a < 1)
+            return false;
+        const CanvasClip& clip = clips[item.clip];
+        const bool upright = item.matrix[0].y == 0 && item.matrix[1].x == 0;
+        return upright && !clip.shape && fillsScreen(intersection(clip.box, boundsOf(image->drawnRect(), item.matrix)));
+    };
+    const auto cover = std::find_if(items.rbegin(), items.rend(), covers);
+    if (cover == items.rend()) return false;
+    items.erase(items.begin(), std::prev(cover.base()));
+    return true;
+}
+
 CanvasItems screenItems() {
     Flattener flattener(true);
     for (const Canvas* canvas : systemOf<CanvasSystem>().canvases)

@@ -42,6 +42,8 @@ struct CanvasItems {
 
     bool isHit(const CanvasItem& item, Vec2 point) const;
     SceneObject* topTarget(Vec2 point) const;
+    /// Drops what lies under a plain, opaque image that fills the screen. Tells whether there is such a one.
+    bool dropCovered();
 };
 
 CanvasItems screenItems();

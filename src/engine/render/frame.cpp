@@ -1,6 +1,8 @@
 #include "engine/render/frame.h"
 
 #include "engine/canvas/canvas_drawing.h"
+#include "engine/canvas/canvas_items.h"
+#include "engine/canvas/layout.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_settings.h"
@@ -103,12 +105,15 @@ FrameStats drawFrame(const Viewport& viewport, Quality quality) {
     const auto begin = std::chrono::steady_clock::now();
     gl::stats() = {};
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
-    if (const Handle<Camera> camera = Camera::main())
+    Layout::flush();
+    CanvasItems screen = screenItems();
+    const bool covered = screen.dropCovered();
+    if (const Handle<Camera> camera = Camera::main(); camera && !covered)
         drawWorld(*camera, viewport, smooth);
     else
         clearBorder();
-    drawCanvases(viewport);
-    if (quality == Quality::Live && gl::isSoftware()) {
+    drawCanvases(screen, viewport);
+    if (quality == Quality::Live && gl::isSoftware() && !covered) {
         glFinish();
         smoothing.recordFrame(
             std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - begin).count());

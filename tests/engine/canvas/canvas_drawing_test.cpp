@@ -30,6 +30,17 @@ protected:
     Window window{Window::Kind::Offscreen, {viewport.width, viewport.height}};
 };
 
+TEST_F(CanvasDrawingTest, SkipsOnlyWhatAnOpaquePageHides) {
+    const std::string dot = R"({"RectTransform": {"size": 100}, "Image": {"color": "#00ff00"}})";
+    const auto under = [&](const std::string& page) { return draw("[" + dot + ", {" + page + "}]").triangles; };
+    const std::string redPage = R"("Image": {"color": "#ff0000"}, "RectTransform": {"anchor": "stretch")";
+
+    EXPECT_EQ(under(redPage + "}"), 2);
+    EXPECT_TRUE(shows({0, 0}, red));
+    EXPECT_EQ(under(redPage + R"(, "pos": [20, 0]})"), 6);
+    EXPECT_EQ(under(redPage + R"(}, "CanvasGroup": {"alpha": 0.9})"), 6);
+}
+
 TEST_F(CanvasDrawingTest, FillsMasksAndGroupsShapeThePicture) {
     draw(R"([
       {"name": "Dial", "RectTransform": {"pos": [0, 600], "size": 200},
