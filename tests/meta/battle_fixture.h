@@ -2,6 +2,7 @@
 
 #include "meta/battle/battle_world_controller.h"
 #include "platform/device_clock.h"
+#include "run/levels/data_so.h"
 #include "support/meta_fixture.h"
 
 namespace ys {
@@ -15,6 +16,7 @@ protected:
     /// One letter for each slot: b for a bullet, r for a rocket. `prepare` may change the save further.
     void enterWith(std::string_view magazine, const std::function<void()>& prepare = {}) {
         loadTrack();
+        loadAsset<DataSO>("records/data")->level = 5;
         finishAreas(1);
         for (const char kind : magazine) {
             const auto type = kind == 'r' ? MetaMagazineBulletType::Rocket : MetaMagazineBulletType::Normal;
