@@ -19,8 +19,13 @@ TEST_F(BattleRulesTest, DamageFollowsTheBulletAndTheLead) {
         MetaMagazineBulletType type;
         int lead, least, most;
     };
-    for (const Case& c : {Case{"7,11", Normal, 0, 70, 110}, {"7,11", Rocket, 0, 230, 260}, {"7,11", Normal, 3, 112, 176},
-                          {"7,11", Normal, -3, 28, 44}, {"7,11", Normal, -9, 0, 0}, {" 1 , 2 ", Normal, 0, 10, 20}, {"lots", Normal, 0, 70, 110}}) {
+    for (const Case& c : {Case{"7,11", Normal, 0, 70, 110},
+                          {"7,11", Rocket, 0, 230, 260},
+                          {"7,11", Normal, 3, 112, 176},
+                          {"7,11", Normal, -3, 28, 44},
+                          {"7,11", Normal, -9, 0, 0},
+                          {" 1 , 2 ", Normal, 0, 10, 20},
+                          {"lots", Normal, 0, 70, 110}}) {
         remote("meta_bullet_damage_text", c.text);
         std::vector<int> rolls(200);
         for (int& roll : rolls) roll = rollShotDamage(c.type, 1000, c.lead);
@@ -49,7 +54,8 @@ TEST(BattleRules, RewardsAreDrawnByWeightAndSummedByKind) {
     EXPECT_EQ(drawReward(row, 25, true).Value, 300);
     EXPECT_EQ(drawReward({0.5f, {{Shield, 1, 1}}}, 25, true).Type, None);
 
-    const auto loot = summariseLoot({{Money2x, 50, {}, true}, {Skipit2x, 2, {}, true}, {Money, 20, {}, true}, {Shield, 1}});
+    const auto loot =
+        summariseLoot({{Money2x, 50, {}, true}, {Skipit2x, 2, {}, true}, {Money, 20, {}, true}, {Shield, 1}});
     EXPECT_EQ(loot.size(), 2u);
     EXPECT_EQ(lootValue(loot, Money), 70);
     EXPECT_EQ(lootValue(loot, Skipit), 2);
@@ -69,7 +75,8 @@ TEST_F(BattleTest, LoaderPutsNewBulletsAndAReplacingRocketIntoTheirSlots) {
     EXPECT_EQ(magazine->GetBullet(2)->BulletType(), MetaMagazineBulletType::Rocket);
     EXPECT_EQ(magazine->getComponentsInChildren<MetaMagazineBullet>().size(), 6u);
     for (int slot = 0; slot < 6; ++slot)
-        EXPECT_LT(length(magazine->GetBullet(slot)->object().position() - magazine->GetSlotById(slot)->position()), 0.01f);
+        EXPECT_LT(length(magazine->GetBullet(slot)->object().position() - magazine->GetSlotById(slot)->position()),
+                  0.01f);
 }
 
 TEST_F(BattleTest, ShieldsAbsorbShotsAndDestroyingEverythingPaysTheWholeTrack) {

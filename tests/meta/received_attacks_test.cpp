@@ -12,7 +12,8 @@ using ReceivedAttacksTest = BattleTest;
 TEST_F(ReceivedAttacksTest, ReplayTakesDomesDownAndCountsWhatFindsNoFlag) {
     enterWith("", [] {
         saved().currentShieldCount = 1;
-        for (const auto type : {Success, BrokeShield, Success, Failed, BrokeShield, Success, Success, Success}) addAttack("Ada", type, false);
+        for (const auto type : {Success, BrokeShield, Success, Failed, BrokeShield, Success, Success, Success})
+            addAttack("Ada", type, false);
         addAttack("Tomorrow", Success, false).time *= 2;
     });
     const auto settlement = world().GetCurrentSettlement();

@@ -21,6 +21,7 @@ void UISafeArea::onEnable() {
         isBannerReady = true;
         RecalculateRectTransform();
     });
+    RecalculateRectTransform(); // a panel that is switched on later has missed those events
 }
 
 void UISafeArea::RecalculateRectTransform() {
