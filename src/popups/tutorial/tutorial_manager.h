@@ -8,6 +8,7 @@ namespace ys {
 class TutorialManager : public BaseSingleton<TutorialManager> {
 public:
     void initialize() {}
+    bool hasActiveTutorial() const { return false; }
     void runTutorialIfAvailable(Action onTutorialComplete, bool /*isLevelLoadCall*/) { onTutorialComplete(); }
 };
 

@@ -18,4 +18,9 @@ private:
     bool _active = false;
 };
 
+// Marks by which a step finds one particular element.
+class IEquipButtonSelectable : public ITutorialSelectable {};
+class ILevelUpButtonSelectable : public ITutorialSelectable {};
+class IPlayerStatsSelectable : public ITutorialSelectable {};
+
 } // namespace ys

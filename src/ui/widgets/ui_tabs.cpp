@@ -38,10 +38,12 @@ RectTransform& UITab::rectTransform() const {
 }
 
 void UITab::onEnable() {
+    setActive(true);
     if (_button) _button->onClick.add(this, &UITab::OnButtonClick);
 }
 
 void UITab::onDisable() {
+    setActive(false);
     if (_button) _button->onClick.removeAll(this);
 }
 

@@ -86,6 +86,7 @@ public:
     void SelectTab(int index);
     /// With their panels. The selected index stays.
     void DestroyTabs();
+    int TabCount() const { return int(_tabs.size()); }
     int SelectedTabIdx() const { return _selectedTabIdx; }
     const std::vector<Handle<UITab>>& Tabs() const { return _tabs; }
 

@@ -1,0 +1,34 @@
+#include "ui/widgets/ui_timer.h"
+
+#include "engine/canvas/image.h"
+#include "engine/content/fields.h"
+#include "engine/core/format.h"
+#include "engine/text/text.h"
+#include "platform/device_clock.h"
+
+namespace ys {
+
+REGISTER(UITimer);
+
+void UITimer::fields(Fields& f) { f("_fillImage", _fillImage)("_timerTextObject", _timerTextObject); }
+
+void UITimer::Initialize(DateTime startTime, DateTime finishTime, Action onFinish) {
+    stopAllRoutines();
+    start(countDown(startTime, finishTime, std::move(onFinish)));
+}
+
+Routine UITimer::countDown(DateTime startTime, DateTime finishTime, Action onFinish) {
+    const double length = (finishTime - startTime).totalSeconds();
+    TimeSpan left;
+    do {
+        left = std::max(finishTime - DeviceClock::now(), TimeSpan{});
+        if (_timerTextObject)
+            _timerTextObject->setText(formatText("{0:00}:{1:00}", left.ticks / TimeSpan::TicksPerMinute, left.seconds()));
+        if (_fillImage) _fillImage->setFillAmount(length > 0 ? float(left.totalSeconds() / length) : 0);
+        co_await seconds(0.95f);
+    } while (left.ticks > 0);
+    if (onFinish) onFinish();
+    object().setActive(false);
+}
+
+} // namespace ys

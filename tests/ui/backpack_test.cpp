@@ -1,0 +1,141 @@
+#include "engine/canvas/button.h"
+#include "engine/scene/scenes.h"
+#include "platform/device_clock.h"
+#include "progress/definitions/game_data.h"
+#include "progress/definitions/pet_so.h"
+#include "progress/inventory/inventory_items.h"
+#include "progress/inventory/inventory_manager.h"
+#include "run/ultimates/ultimate_manager.h"
+#include "support/run_fixture.h"
+#include "ui/backpack/equipment_cards.h"
+#include "ui/backpack/nav_backpack_content.h"
+#include "ui/backpack/ui_player_stats.h"
+
+namespace ys {
+namespace {
+
+using enum UICategoryContentItemState;
+
+struct BackpackTest : RunTest {
+    static NavBackpackContent& page() { return *findObject<NavBackpackContent>(); }
+    static BackpackSO& saved() { return InventoryManager::backpackSo(); }
+    static UICategoryContentItemState stateOf(Handle<UICategory> category, int card) {
+        return category->Items().at(card)->State();
+    }
+    void press(std::string_view button) {
+        tapButton(button);
+        stepSeconds(0.8f);
+    }
+    void view(Handle<UICategory> category, int card) {
+        category->Items().at(card).as<UICategoryBackpackItem>()->ViewButton()->onClick();
+        stepSeconds(0.5f);
+    }
+    void openEquipment() {
+        press("Bar/Backpack");
+        press("EquipmentTab");
+    }
+};
+
+TEST_F(BackpackTest, ListsEveryWeaponEvenWhenLeftHalfBuilt) {
+    loadTrack();
+    tapButton("Bar/Backpack");
+    page().object().setActive(false);
+    press("Bar/Home");
+    press("Bar/Backpack");
+    int cards = 0;
+    for (const auto& era : page().categories()) cards += int(era->Items().size());
+    EXPECT_EQ(cards, (GameData::GetMaxWeaponYear() - 1800) / 10 + 1);
+
+    int calls = 0;
+    page().ScrollTopToBottom(0, [&] { ++calls; });
+    step();
+    EXPECT_TRUE(shows("Year 2150"));
+    page().ScrollBottomToTop(0.3f, [&] { ++calls; });
+    stepSeconds(0.5f);
+    EXPECT_TRUE(shows("Powder Age"));
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(BackpackTest, TheOfferedWeaponIsClaimedForTenYears) {
+    loadTrack();
+    saved().weaponOfferEnabled = true;
+    saved().lastSeenWeaponYear = 1825;
+    InventoryManager::addSkipitTicket(1);
+    press("Bar/Backpack");
+    const auto first = page().categories()[0], second = page().categories()[1];
+    EXPECT_EQ(stateOf(first, 1), Rewarded);
+    EXPECT_EQ(stateOf(second, 0), Deactive);
+    EXPECT_EQ(stateOf(second, 1), Locked);
+
+    press("CLAIM");
+    EXPECT_EQ(InventoryManager::getYearAtLevel(), 1810);
+    EXPECT_EQ(stateOf(first, 1), Active);
+    EXPECT_EQ(stateOf(second, 0), Deactive);
+    EXPECT_TRUE(first->DescriptionObject()->text().starts_with("2/2"));
+}
+
+TEST_F(BackpackTest, APetIsClaimedLevelledToItsLastAndUnequipped) {
+    loadTrack();
+    const auto cannon = saved().GetOrCreatePetSaveDataById("cannon");
+    cannon->offerEnabled = true;
+    InventoryManager::addSkipitTicket(1);
+    InventoryManager::addMoney(500'000);
+    openEquipment();
+    press("CLAIM");
+    EXPECT_EQ(stateOf(page().petsCategory(), 0), Equipped);
+
+    view(page().petsCategory(), 0);
+    const auto& levels = GameData::getPetDataById("cannon")->jsonData->levelDatas;
+    for (int level = 1; level <= int(levels.size()); ++level) {
+        const float before = InventoryManager::money();
+        EXPECT_EQ(cannon->level, level);
+        if (level == int(levels.size())) break;
+        press("LevelUp");
+        EXPECT_EQ(before - InventoryManager::money(), levels[level].cost);
+    }
+    stepSeconds(1.5f);
+    EXPECT_TRUE(shows("MAX"));
+    EXPECT_FALSE(hasButton("LevelUp"));
+
+    press("Buttons/Equip");
+    press("Window/CloseButton");
+    EXPECT_EQ(saved().selectedPetId, "");
+    EXPECT_EQ(stateOf(page().petsCategory(), 0), Active);
+}
+
+TEST_F(BackpackTest, UltimatesShowTheirCooldownAndTakeEachOthersPlace) {
+    loadTrack();
+    saved().GetOrCreateUltimateSaveDataById("damage")->isClaimed = true;
+    const auto first = saved().GetOrCreateUltimateSaveDataById("fire_rate");
+    first->isClaimed = true;
+    press("Bar/Backpack");
+    first->lastUseTime = DeviceClock::now().addSeconds(5.9 - GameData::GetUltimateDataById("fire_rate")->cooldown()).ticks;
+    tapButton("EquipmentTab");
+    page().ScrollToUltimates(0.1f, {});
+    stepSeconds(0.3f);
+    EXPECT_TRUE(shows("00:05"));
+
+    const auto ultimates = page().ultimatesCategory();
+    for (const auto& card : {ultimates->Items()[0], ultimates->Items()[1], ultimates->Items()[2]})
+        card->object().findDescendant("Toggle")->getComponent<Button>()->onClick();
+    EXPECT_EQ(stateOf(ultimates, 0), Active);
+    EXPECT_EQ(stateOf(ultimates, 1), Equipped);
+    EXPECT_EQ(stateOf(ultimates, 2), Locked);
+    EXPECT_EQ(UltimateManager::instance()->selectedUltimateSO()->id, "damage");
+
+    stepSeconds(8);
+    EXPECT_FALSE(shows("00:0"));
+    view(ultimates, 0);
+    EXPECT_TRUE(shows("Increase %"));
+}
+
+TEST(TimedItem, SaysTheTimeLeftInItsTwoLargestUnits) {
+    const std::pair<int, const char*> cases[] = {{159'300, "1 day 20 hours"}, {19'800, "5 hours 30 minutes"},
+                                                 {3600, "1 hour"},            {190, "3 minutes"},
+                                                 {60, "1 minute 0 seconds"},  {45, "45 seconds"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(UIItemStatInfoBox::GetRemainingTimeString(TimeSpan::fromSeconds(seconds)), text);
+}
+
+} // namespace
+} // namespace ys
