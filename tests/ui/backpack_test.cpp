@@ -109,7 +109,8 @@ TEST_F(BackpackTest, UltimatesShowTheirCooldownAndTakeEachOthersPlace) {
     const auto first = saved().GetOrCreateUltimateSaveDataById("fire_rate");
     first->isClaimed = true;
     press("Bar/Backpack");
-    first->lastUseTime = DeviceClock::now().addSeconds(5.9 - GameData::GetUltimateDataById("fire_rate")->cooldown()).ticks;
+    first->lastUseTime =
+        DeviceClock::now().addSeconds(5.9 - GameData::GetUltimateDataById("fire_rate")->cooldown()).ticks;
     tapButton("EquipmentTab");
     page().ScrollToUltimates(0.1f, {});
     stepSeconds(0.3f);
@@ -130,9 +131,9 @@ TEST_F(BackpackTest, UltimatesShowTheirCooldownAndTakeEachOthersPlace) {
 }
 
 TEST(TimedItem, SaysTheTimeLeftInItsTwoLargestUnits) {
-    const std::pair<int, const char*> cases[] = {{159'300, "1 day 20 hours"}, {19'800, "5 hours 30 minutes"},
-                                                 {3600, "1 hour"},            {190, "3 minutes"},
-                                                 {60, "1 minute 0 seconds"},  {45, "45 seconds"}};
+    const std::pair<int, const char*> cases[] = {
+        {159'300, "1 day 20 hours"}, {19'800, "5 hours 30 minutes"}, {3600, "1 hour"},
+        {190, "3 minutes"},          {60, "1 minute 0 seconds"},     {45, "45 seconds"}};
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(UIItemStatInfoBox::GetRemainingTimeString(TimeSpan::fromSeconds(seconds)), text);
 }

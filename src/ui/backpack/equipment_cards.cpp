@@ -20,9 +20,13 @@ REGISTER(UICategoryUltimateItem);
 
 namespace {
 
-std::string statusName(VideoStatus status) { return enumTable<VideoStatus>().nameOf(int(status)); }
+std::string statusName(VideoStatus status) {
+    return enumTable<VideoStatus>().nameOf(int(status));
+}
 
-PetSaveData& recordOf(const PetSO& pet) { return *InventoryManager::backpackSo().GetOrCreatePetSaveDataById(pet.id); }
+PetSaveData& recordOf(const PetSO& pet) {
+    return *InventoryManager::backpackSo().GetOrCreatePetSaveDataById(pet.id);
+}
 
 UltimateSaveData& recordOf(const BaseUltimateSO& ultimate) {
     return *InventoryManager::backpackSo().GetOrCreateUltimateSaveDataById(ultimate.id);
@@ -82,7 +86,9 @@ void UICategoryEquipmentItem::report(std::string_view action, AnalyticsParams de
     AnalyticsManager::eventWithParams(formatText("{0}_{1}", _kind, action), details);
 }
 
-std::string UICategoryEquipmentItem::claimStatusName() const { return statusName(_rewardedButton->Status()); }
+std::string UICategoryEquipmentItem::claimStatusName() const {
+    return statusName(_rewardedButton->Status());
+}
 
 void UICategoryEquipmentItem::OnViewButtonClicked() {
     report("stats_clicked");
@@ -128,13 +134,21 @@ void UICategoryPetItem::fields(Fields& f) {
     f("_fireRateSprite", _fireRateSprite);
 }
 
-const std::string& UICategoryPetItem::itemId() const { return _petSo->id; }
+const std::string& UICategoryPetItem::itemId() const {
+    return _petSo->id;
+}
 
-bool UICategoryPetItem::isSelected() const { return InventoryManager::getCurrentPetSO() == _petSo; }
+bool UICategoryPetItem::isSelected() const {
+    return InventoryManager::getCurrentPetSO() == _petSo;
+}
 
-int& UICategoryPetItem::savedLevel() const { return recordOf(*_petSo).level; }
+int& UICategoryPetItem::savedLevel() const {
+    return recordOf(*_petSo).level;
+}
 
-void UICategoryPetItem::announceLevelUp() { dispatchEvent(Events::ON_PET_LEVEL_UPGRADE, _petSo); }
+void UICategoryPetItem::announceLevelUp() {
+    dispatchEvent(Events::ON_PET_LEVEL_UPGRADE, _petSo);
+}
 
 void UICategoryPetItem::setPetSO(Handle<PetSO> pet) {
     _petSo = pet;
@@ -193,15 +207,21 @@ void UICategoryPetItem::fillStats(UIStatsShower& stats) const {
 
 // Ultimates
 
-const std::string& UICategoryUltimateItem::itemId() const { return _ultimateSo->id; }
+const std::string& UICategoryUltimateItem::itemId() const {
+    return _ultimateSo->id;
+}
 
 bool UICategoryUltimateItem::isSelected() const {
     return UltimateManager::instance()->selectedUltimateSO() == _ultimateSo;
 }
 
-int& UICategoryUltimateItem::savedLevel() const { return recordOf(*_ultimateSo).level; }
+int& UICategoryUltimateItem::savedLevel() const {
+    return recordOf(*_ultimateSo).level;
+}
 
-void UICategoryUltimateItem::announceLevelUp() { dispatchEvent(Events::ON_ULTIMATE_LEVEL_UPGRADE, _ultimateSo); }
+void UICategoryUltimateItem::announceLevelUp() {
+    dispatchEvent(Events::ON_ULTIMATE_LEVEL_UPGRADE, _ultimateSo);
+}
 
 const UltimateData& UICategoryUltimateItem::levelRow(int ahead) const {
     return _ultimateSo->bringUltimateData(savedLevel() + ahead);

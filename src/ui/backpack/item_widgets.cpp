@@ -25,16 +25,22 @@ void showWith(Text& label, std::string text) {
     label.setText(std::move(text));
 }
 
-void UILevelBadge::fields(Fields& f) { f("_levelTextObject", _levelTextObject); }
+void UILevelBadge::fields(Fields& f) {
+    f("_levelTextObject", _levelTextObject);
+}
 
-void UILevelBadge::setLevel(int level) { _levelTextObject->setText(toText(level)); }
+void UILevelBadge::setLevel(int level) {
+    _levelTextObject->setText(toText(level));
+}
 
 void UIEquipButton::fields(Fields& f) {
     f("_buttonImage", _buttonImage)("_button", _button)("_textObject", _textObject);
     f("_equipBackground", _equipBackground)("_unequipBackground", _unequipBackground);
 }
 
-RectTransform& UIEquipButton::rectTransform() const { return RectTransform::of(object()); }
+RectTransform& UIEquipButton::rectTransform() const {
+    return RectTransform::of(object());
+}
 
 void UIEquipButton::setIsEquipped(bool isEquipped) {
     _isEquipped = isEquipped;
@@ -47,7 +53,9 @@ void UILevelUpButton::fields(Fields& f) {
     f("_maxedRoot", _maxedRoot)("_normalRoot", _normalRoot)("_valueTextObject", _valueTextObject);
 }
 
-RectTransform& UILevelUpButton::rectTransform() const { return RectTransform::of(object()); }
+RectTransform& UILevelUpButton::rectTransform() const {
+    return RectTransform::of(object());
+}
 
 void UILevelUpButton::onEnable() {
     UIBaseVideoButton::onEnable();
@@ -108,7 +116,9 @@ UIStatsShowerItem& UIStatsShowerItem::SetCompareValue(std::string value) {
     return *this;
 }
 
-void UIStatsShower::fields(Fields& f) { f("_itemTemplate", _itemTemplate); }
+void UIStatsShower::fields(Fields& f) {
+    f("_itemTemplate", _itemTemplate);
+}
 
 UIStatsShowerItem& UIStatsShower::CreateItem() {
     _items.push_back(instantiate(_itemTemplate, &object()));

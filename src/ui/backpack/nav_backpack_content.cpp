@@ -26,9 +26,13 @@ namespace {
 constexpr float headroom = 160; // left in view above a category that is scrolled to
 constexpr float autoScrollSeconds = 0.33f;
 
-const std::vector<EraJsonData>& eraTable() { return CasualManager::instance()->EraJsonDatas(); }
+const std::vector<EraJsonData>& eraTable() {
+    return CasualManager::instance()->EraJsonDatas();
+}
 
-ScrollView& listOf(const UITab& tab) { return *tab.ContentObject()->getComponentInChildren<ScrollView>(Search::All); }
+ScrollView& listOf(const UITab& tab) {
+    return *tab.ContentObject()->getComponentInChildren<ScrollView>(Search::All);
+}
 
 /// How far a list must be scrolled to have the category at its top edge.
 float topOf(const UICategory& category) {
@@ -36,7 +40,9 @@ float topOf(const UICategory& category) {
     return std::abs(rect.anchoredPosition().y) - rect.sizeDelta().y / 2;
 }
 
-float endOf(const ScrollView& list) { return std::max(list.content()->size().y - list.viewport().size().y, 0.f); }
+float endOf(const ScrollView& list) {
+    return std::max(list.content()->size().y - list.viewport().size().y, 0.f);
+}
 
 void jump(ScrollView& list, float to) {
     list.stopMovement();
@@ -85,9 +91,13 @@ void NavBackpackContent::OnContentShow() {
     refreshCounters(); // the start year may have risen on the start menu
 }
 
-void NavBackpackContent::OnContentHide() { _playerPreviewer->hide(); }
+void NavBackpackContent::OnContentHide() {
+    _playerPreviewer->hide();
+}
 
-void NavBackpackContent::SelectTab(int index) { _tabView->SelectTab(index); }
+void NavBackpackContent::SelectTab(int index) {
+    _tabView->SelectTab(index);
+}
 
 void NavBackpackContent::onSelectTab(int index) {
     _selection.stop();
@@ -163,8 +173,8 @@ void NavBackpackContent::refreshCountersSoon() {
 Tween NavBackpackContent::scroll(ScrollView& list, float to, float duration, Action onCompleted) {
     _scrollTween.kill();
     list.stopMovement();
-    return _scrollTween =
-               tweenAnchoredY(*list.content(), clamp(to, 0.f, endOf(list)), duration).onComplete(std::move(onCompleted));
+    return _scrollTween = tweenAnchoredY(*list.content(), clamp(to, 0.f, endOf(list)), duration)
+                              .onComplete(std::move(onCompleted));
 }
 
 void NavBackpackContent::ScrollToUltimates(float duration, Action onCompleted) {

@@ -34,9 +34,13 @@ public:
 
     // For the tutorials. Durations are in seconds; with nothing to scroll, `onCompleted` is called at once.
     void ScrollToUltimates(float duration, Action onCompleted);
-    void ScrollBottomToTop(float duration, Action onCompleted) { ScrollBottomToTop(duration, Ease::Linear, onCompleted); }
+    void ScrollBottomToTop(float duration, Action onCompleted) {
+        ScrollBottomToTop(duration, Ease::Linear, onCompleted);
+    }
     void ScrollBottomToTop(float duration, Ease ease, Action onCompleted);
-    void ScrollTopToBottom(float duration, Action onCompleted) { ScrollTopToBottom(duration, Ease::Linear, onCompleted); }
+    void ScrollTopToBottom(float duration, Action onCompleted) {
+        ScrollTopToBottom(duration, Ease::Linear, onCompleted);
+    }
     void ScrollTopToBottom(float duration, Ease ease, Action onCompleted);
     /// In the order in which they were built.
     const std::vector<Handle<UICategory>>& categories() const { return _categories; }

@@ -41,15 +41,21 @@ void UICategoryBackpackItem::setTitle(const std::string& title) {
     for (const auto& label : _titleTextObjects) label->setText(title);
 }
 
-const std::string& UICategoryBackpackItem::Description() const { return _descriptionTextObject->text(); }
+const std::string& UICategoryBackpackItem::Description() const {
+    return _descriptionTextObject->text();
+}
 
 void UICategoryBackpackItem::setDescription(std::string description) {
     _descriptionTextObject->setText(std::move(description));
 }
 
-Sprite UICategoryBackpackItem::Icon() const { return _iconImage->sprite(); }
+Sprite UICategoryBackpackItem::Icon() const {
+    return _iconImage->sprite();
+}
 
-void UICategoryBackpackItem::setIcon(Sprite icon) { _iconImage->setSprite(icon); }
+void UICategoryBackpackItem::setIcon(Sprite icon) {
+    _iconImage->setSprite(icon);
+}
 
 void UICategoryBackpackItem::setLevel(int level) {
     _levelBadge->object().setActive(level > 0);
@@ -62,9 +68,13 @@ void UICategoryBackpackItem::EnableTimer(DateTime startTime, DateTime finishTime
     _uiTimer->Initialize(startTime, finishTime);
 }
 
-void UICategoryBackpackItem::DisableTimer() { _uiTimer->object().setActive(false); }
+void UICategoryBackpackItem::DisableTimer() {
+    _uiTimer->object().setActive(false);
+}
 
-void UICategoryBackpackItem::OnViewButtonClicked() { GetItemPopupBuilder().Show(true); }
+void UICategoryBackpackItem::OnViewButtonClicked() {
+    GetItemPopupBuilder().Show(true);
+}
 
 void UICategoryBackpackItem::OnRewardedButtonSuccess(VideoStatus /*status*/) {
     if (State() == UICategoryContentItemState::Rewarded) claim();

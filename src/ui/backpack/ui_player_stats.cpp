@@ -65,7 +65,9 @@ void UIPlayerStats::fields(Fields& f) {
     f("_firePowerTextObject", _firePowerTextObject)("_itemStatsContainer", _itemStatsContainer);
 }
 
-RectTransform& UIPlayerStats::rectTransform() const { return RectTransform::of(object()); }
+RectTransform& UIPlayerStats::rectTransform() const {
+    return RectTransform::of(object());
+}
 
 void UIPlayerStats::Refresh() {
     const int year = InventoryManager::getYearAtLevel();

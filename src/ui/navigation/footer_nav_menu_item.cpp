@@ -66,7 +66,8 @@ void FooterNavMenuItem::animate(bool selected) {
         join(tweenScale(_iconImageObject->object(), scale, _animationDuration));
     }
     join(tweenValue(_layoutElement, _layoutElement->preferredWidth(), selected ? _additionalItemSize : -1,
-                    _animationDuration, [element = _layoutElement](float width) { element->setPreferredWidth(width); }));
+                    _animationDuration,
+                    [element = _layoutElement](float width) { element->setPreferredWidth(width); }));
 }
 
 } // namespace ys

@@ -13,9 +13,7 @@ public:
     }
 
 private:
-    void onAwake() override {
-        _initialScale = object().localScale();
-    }
+    void onAwake() override { _initialScale = object().localScale(); }
 
     void onEnable() override {
         object().setLocalScale(_initialScale);

@@ -10,7 +10,9 @@ namespace ys {
 
 REGISTER(UITimer);
 
-void UITimer::fields(Fields& f) { f("_fillImage", _fillImage)("_timerTextObject", _timerTextObject); }
+void UITimer::fields(Fields& f) {
+    f("_fillImage", _fillImage)("_timerTextObject", _timerTextObject);
+}
 
 void UITimer::Initialize(DateTime startTime, DateTime finishTime, Action onFinish) {
     stopAllRoutines();
@@ -23,7 +25,8 @@ Routine UITimer::countDown(DateTime startTime, DateTime finishTime, Action onFin
     do {
         left = std::max(finishTime - DeviceClock::now(), TimeSpan{});
         if (_timerTextObject)
-            _timerTextObject->setText(formatText("{0:00}:{1:00}", left.ticks / TimeSpan::TicksPerMinute, left.seconds()));
+            _timerTextObject->setText(
+                formatText("{0:00}:{1:00}", left.ticks / TimeSpan::TicksPerMinute, left.seconds()));
         if (_fillImage) _fillImage->setFillAmount(length > 0 ? float(left.totalSeconds() / length) : 0);
         co_await seconds(0.95f);
     } while (left.ticks > 0);
