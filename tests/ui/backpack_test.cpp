@@ -100,6 +100,8 @@ TEST_F(BackpackTest, APetIsClaimedLevelledToItsLastAndUnequipped) {
     press("Buttons/Equip");
     press("Window/CloseButton");
     EXPECT_EQ(saved().selectedPetId, "");
+    for (const char* event : {"pet_claim", "pet_stats_clicked", "pet_upgrade", "pet_unequip"})
+        EXPECT_GT(logged(event), 0) << event;
     EXPECT_EQ(stateOf(page().petsCategory(), 0), Active);
 }
 

@@ -42,8 +42,7 @@ protected:
 
     Handle<SceneObject> openPage() {
         const auto page = findObject<NavLeaderboardContent>(Search::All);
-        page->object().setActive(true);
-        page->OnContentShow();
+        tapButton("Bar/Leaderboard");
         step(20);
         return page->object();
     }
@@ -98,7 +97,6 @@ TEST_F(LeagueViewTest, PageFollowsTheTableAndPinsThePlayersRow) {
     const auto page = openPage();
     EXPECT_TRUE(isShown(PopupType::LeagueStats)); // the tab's badge
     ASSERT_TRUE(stepUntil([] { return !isShown(PopupType::LeagueStats); }));
-    InventoryManager::removeNavMenuNotifyFrom(NavigationMenuType::Leaderboard);
 
     const auto list = page->findDescendant("Table");
     const auto sticky = page->findDescendant("MyRow");
@@ -111,6 +109,7 @@ TEST_F(LeagueViewTest, PageFollowsTheTableAndPinsThePlayersRow) {
     stepSeconds(1);
     EXPECT_TRUE(shows("Gold League"));
 
+    tapButton("Bar/Home");
     InventoryManager::addLeaderboardScore(-1000);
     openPage();
     EXPECT_EQ(logged("Leaderboard deleted list item count: 41"), 1);

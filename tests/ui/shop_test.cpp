@@ -18,8 +18,7 @@ protected:
 
     Handle<NavShopContent> openPage() {
         const auto page = findObject<NavShopContent>(Search::All);
-        page->object().setActive(true);
-        page->OnContentShow();
+        tapButton("Bar/Shop");
         step(20);
         return page;
     }
