@@ -5,7 +5,7 @@
 #include "progress/inventory/inventory_manager.h"
 #include "progress/leaderboard/leaderboard_manager.h"
 #include "run/flow/game_manager.h"
-#include "support/run_fixture.h"
+#include "support/meta_fixture.h"
 #include "ui/leaderboard/league_effects.h"
 #include "ui/leaderboard/nav_leaderboard_content.h"
 #include "ui/leaderboard/ui_leaderboard_item.h"
@@ -114,6 +114,21 @@ TEST_F(LeagueViewTest, PageFollowsTheTableAndPinsThePlayersRow) {
     openPage();
     EXPECT_EQ(logged("Leaderboard deleted list item count: 41"), 1);
     EXPECT_EQ(list->getComponentsInChildren<UILeaderboardItem>().size(), 60u);
+}
+
+using SettlementLeagueTest = MetaTest;
+
+TEST_F(SettlementLeagueTest, PageHasTheTableOfTheSavedScore) {
+    loadTrack();
+    InventoryManager::addLeaderboardScore(700);
+    InventoryManager::updateTheLeaderboard();
+    enterSettlement();
+    tapButton("Bar/Leaderboard");
+    stepSeconds(2.2f);
+    EXPECT_TRUE(shows("LEAGUE UP!"));
+    stepSeconds(6);
+    EXPECT_TRUE(shows("Silver League"));
+    EXPECT_TRUE(shows("700"));
 }
 
 } // namespace

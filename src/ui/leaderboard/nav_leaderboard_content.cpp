@@ -40,6 +40,8 @@ void NavLeaderboardContent::onDisable() {
 }
 
 void NavLeaderboardContent::OnContentShow() {
+    // Only a run makes the table by itself; the settlement has this page too.
+    if (LeaderboardManager::instance()->LeaderboardItems().empty()) LeaderboardManager::instance()->initialize();
     _tabView->SelectTab(TableTab);
     if (InventoryManager::hasNavMenuNotifyBy(NavigationMenuType::Leaderboard))
         LeagueStatsPopup::RequestPopup(true, true);
