@@ -3,6 +3,9 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/model.h"
 #include "engine/render/renderer.h"
+#include "engine/scene/scenes.h"
+
+#include <algorithm>
 
 namespace ys {
 namespace {
@@ -28,18 +31,41 @@ struct RoadsideRow {
 
 } // namespace
 
+/// Ground about its object that the roadside leaves bare, for something that stands beside the road.
+class RoadsideClearing : public Component {
+public:
+    void fields(Fields& f) override { f("size", _size); }
+    Bounds area() const { return {object().position() - _size / 2.f, object().position() + _size / 2.f}; }
+
+private:
+    Vec3 _size;
+};
+
 /// The land beside the road, without end and without a scene object: what stands in a stretch follows from that
 /// stretch's number, so it is worked out only for those in view.
 class Roadside : public Renderer {
 public:
-    void fields(Fields& f) override { f("rows", _rows)("seed", _seed); }
+    void fields(Fields& f) override { f("rows", _rows)("seed", _seed)("replacesOthers", _replacesOthers); }
 
     void collect(DrawList& list) override {
         for (std::size_t i = 0; i < _rows.size(); ++i) collectRow(list, _rows[i], _seed * 64 + int(i));
     }
 
 private:
-    static void collectRow(DrawList& list, const RoadsideRow& row, int rowSeed) {
+    void onStart() override {
+        for (const auto& clearing : findObjects<RoadsideClearing>()) _clearings.push_back(clearing->area());
+        if (!_replacesOthers) return;
+        for (const auto& other : findObjects<Roadside>())
+            if (&*other != this) other->setEnabled(false);
+    }
+
+    bool isCleared(float x, float z) const {
+        return std::ranges::any_of(_clearings, [&](const Bounds& area) {
+            return x > area.min.x && x < area.max.x && z > area.min.z && z < area.max.z;
+        });
+    }
+
+    void collectRow(DrawList& list, const RoadsideRow& row, int rowSeed) const {
         const float eye = list.view().position.z;
         const int last = ceilToInt((eye + std::min(row.reach, list.view().lens.farClip)) / row.spacing);
         for (int stretch = floorToInt(eye / row.spacing); stretch <= last; ++stretch) {
@@ -52,15 +78,18 @@ private:
                 const float yaw = (side < 0 ? 180 : 0) + random.range(-row.turn, row.turn);
                 // It grows out of the ground over its last stretch, so that it does not pop into view.
                 const float size = random.range(row.scale[0], row.scale[1]) * clamp01((eye + row.reach - z) / 15);
-                if (size > 0) list.addMesh(model, composeMatrix({x, row.y, z}, angleAxis(yaw, Axis::up), Vec3(size)));
+                if (size > 0 && !isCleared(x, z)) list.addMesh(model, composeMatrix({x, row.y, z}, angleAxis(yaw, Axis::up), Vec3(size)));
             }
         }
     }
 
     std::vector<RoadsideRow> _rows;
     int _seed = 0;
+    bool _replacesOthers = false;
+    std::vector<Bounds> _clearings;
 };
 
 REGISTER(Roadside);
+REGISTER(RoadsideClearing);
 
 } // namespace ys
