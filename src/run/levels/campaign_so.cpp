@@ -1,5 +1,6 @@
 #include "run/levels/campaign_so.h"
 
+#include "engine/content/content.h"
 #include "engine/content/fields.h"
 #include "engine/core/engine.h"
 
@@ -13,6 +14,11 @@ struct LastComposed : System {
     Handle<LevelSO> level;
     Template<> levelTemplate;
 };
+
+/// Between them, the hand-arranged levels pass through all surroundings.
+[[maybe_unused]] const bool openingChecked = Content::registerKind("data/levels/opening", [](const std::string& name) {
+    loadAsset<LevelSO>("levels/opening/" + name)->levelTemplate();
+});
 
 } // namespace
 

@@ -192,7 +192,8 @@ std::string LevelComposerSO::templateText(const LevelRecipe& recipe) const {
     addScenery(look.scenery, _scenerySpacing, layout.length, recipe.seed, children);
     addProps(layout, children);
     children.push_back(objectOf("track/finish", 0, layout.length));
-    return Json{{"name", fmt::format("Level{}", recipe.seed)}, {"Level", Json::object()}, {"children", children}}.dump();
+    return Json{{"name", fmt::format("Level{}", recipe.seed)}, {"Level", Json::object()}, {"children", children}}
+        .dump();
 }
 
 std::string LevelComposerSO::templateText(const SegmentSO& segment) const {

@@ -78,7 +78,8 @@ private:
                 const float yaw = (side < 0 ? 180 : 0) + random.range(-row.turn, row.turn);
                 // It grows out of the ground over its last stretch, so that it does not pop into view.
                 const float size = random.range(row.scale[0], row.scale[1]) * clamp01((eye + row.reach - z) / 15);
-                if (size > 0 && !isCleared(x, z)) list.addMesh(model, composeMatrix({x, row.y, z}, angleAxis(yaw, Axis::up), Vec3(size)));
+                if (size > 0 && !isCleared(x, z))
+                    list.addMesh(model, composeMatrix({x, row.y, z}, angleAxis(yaw, Axis::up), Vec3(size)));
             }
         }
     }

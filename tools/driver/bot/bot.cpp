@@ -12,6 +12,7 @@
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
 #include "run/flow/game_manager.h"
+#include "run/objectives/objective_check_point_center.h"
 #include "run/player/player_controller.h"
 
 namespace ys {
@@ -70,15 +71,32 @@ void Bot::reachStartMenu() {
 
 PlayedLevel Bot::playLevel() {
     reachStartMenu();
-    if (_style == PlayStyle::good) buyUpgrades();
-    PlayedLevel played{.level = InventoryManager::level(), .startYear = InstantData::year()};
+    _played = {};
+    if (_style == PlayStyle::good && buysUpgrades) buyUpgrades();
+    _played.level = InventoryManager::level();
+    _played.startYear = InstantData::year();
+    const int prizes = InventoryManager::endgameWeaponLevel();
     const auto firstFrame = Time::frame();
     playRun();
-    played.endYear = InstantData::year();
+    _played.endYear = InstantData::year();
+    _played.wonDay = ObjectiveCheckPointCenter::instance()->IsObjectiveCompleted();
     reachStartMenu();
-    played.frames = int(Time::frame() - firstFrame);
-    played.money = InventoryManager::money();
-    return played;
+    _played.frames = int(Time::frame() - firstFrame);
+    _played.money = InventoryManager::money();
+    _played.wonPrize = InventoryManager::endgameWeaponLevel() > prizes;
+    return _played;
+}
+
+void Bot::noteProgress() {
+    const float z = GameManager::playerController->object().position().z;
+    if (GameManager::gameState() == GameState::EndGame_Default) {
+        _played.endGameDistance = z - _finishZ;
+    } else {
+        _finishZ = z;
+        _played.shotsPerSecond = 1 / InstantData::fireRate();
+        if (!GameManager::isPause) _played.trackSeconds += trackGlance / 60.f;
+    }
+    if (onGlance) onGlance();
 }
 
 void Bot::buyUpgrades() {
@@ -88,6 +106,7 @@ void Bot::buyUpgrades() {
         _game.step(menuGlance);
         if (!standsInStartMenu()) reachStartMenu();
         if (InventoryManager::money() == before) return;
+        ++_played.upgrades;
     }
 }
 
@@ -103,6 +122,7 @@ void Bot::playRun() {
     startRun();
     for (int frames = 0; GameManager::isRunning(); frames += trackGlance) {
         if (frames > runPatience) giveUp("finish the run");
+        noteProgress();
         if (frames % (trackGlance * 5) == 0 && answerInterface()) continue;
         if (_style == PlayStyle::good && !GameManager::isPause && Time::scale() > 0)
             steer();

@@ -2,6 +2,7 @@
 
 #include "engine/core/math.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,7 +22,13 @@ struct PlayedLevel {
     int frames = 0;
     int startYear = 0;
     int endYear = 0;
-    float money = 0; // the balance afterwards
+    float money = 0;          // the balance afterwards
+    int upgrades = 0;         // bought before the run
+    float trackSeconds = 0;   // from the start to the finish line, or to an earlier end
+    float shotsPerSecond = 0; // at that point
+    float endGameDistance = 0;
+    bool wonPrize = false; // the end game's weapon
+    bool wonDay = false;   // a calendar level's objectives
 };
 
 /// Plays the game by touch alone. It looks at the scene, but changes nothing in it, and never watches a video.
@@ -37,9 +44,15 @@ public:
     /// From the start menu, or from within a run, to the end of that run.
     void playRun();
 
+    /// Off, the style `good` plays with the upgrades that it has.
+    bool buysUpgrades = true;
+    /// Called many times a second during a run.
+    std::function<void()> onGlance;
+
 private:
     void buyUpgrades();
     void startRun();
+    void noteProgress();
     void steer();
     void liftFinger();
     /// Deals with whatever lies over the game, if anything does.
@@ -48,6 +61,8 @@ private:
 
     ScriptedGame& _game;
     PlayStyle _style;
+    PlayedLevel _played;
+    float _finishZ = 0;
     /// Where the steering finger is held.
     std::optional<Vec2> _finger;
 };

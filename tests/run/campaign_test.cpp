@@ -1,0 +1,105 @@
+#include "engine/content/content.h"
+#include "progress/calendar/calendar_manager.h"
+#include "progress/definitions/game_data.h"
+#include "run/levels/campaign_so.h"
+#include "support/run_fixture.h"
+
+#include <set>
+
+namespace ys {
+namespace {
+
+using Prop = LevelLayout::Prop;
+
+class Campaign : public RunTest {
+protected:
+    Campaign() {
+        boot();
+        waitForMenu();
+        const auto list = loadAsset<LevelListSO>("levels/list");
+        levels = list->levels;
+        levels.insert(levels.begin(), list->tutorialLevel);
+    }
+
+    static LevelLayout layoutOf(Handle<LevelSO> level) { return level.as<ComposedLevelSO>()->layout(); }
+
+    /// By number.
+    std::vector<Handle<LevelSO>> levels;
+};
+
+bool areAbreast(const Prop& a, const Prop& b) {
+    return a.z + a.piece->span[0] < b.z + b.piece->span[1] && b.z + b.piece->span[0] < a.z + a.piece->span[1];
+}
+
+bool covers(const Prop& prop, float x, float width) {
+    return std::abs(prop.x - x) < (prop.piece->width + width) / 2;
+}
+
+bool hasWayPast(const Prop& hazard, const LevelLayout& layout) {
+    constexpr float wayWidth = 1.6f; // twice the runner
+    for (float x = -4; x <= 4; x += 0.25f) {
+        const auto blocks = [&](const Prop& prop) {
+            return prop.piece->role == PieceSO::Role::Hazard && areAbreast(prop, hazard) && covers(prop, x, wayWidth);
+        };
+        if (std::ranges::none_of(layout.props, blocks)) return true;
+    }
+    return false;
+}
+
+void findFaults(const LevelLayout& layout, std::set<std::string>& faults) {
+    const float spawnZ = std::max(GameData::petSpawnPoint().z, GameData::dualDoorSpawnPosition().z);
+    if (layout.length < 250 || layout.length > 500) faults.insert(fmt::format("a length of {}", layout.length));
+    for (const Prop& prop : layout.props) {
+        const std::string name = prop.piece->assetName();
+        if (prop.z + prop.piece->span[0] < spawnZ + 10) faults.insert(name + " crowds the spawn points");
+        if (!hasWayPast(prop, layout)) faults.insert("no way past " + name);
+        if (name != "showcase" && std::abs(prop.x) + prop.piece->width / 2 > 5.4f)
+            faults.insert(name + " is off the road");
+        if (name.ends_with("magazine") && std::ranges::none_of(layout.props, [&](const Prop& band) {
+                return band.piece->assetName().ends_with("_band") && band.z >= prop.z + 30 && band.z < prop.z + 110;
+            }))
+            faults.insert(name + " has no bullet doors");
+        for (const Prop& other : layout.props)
+            if (&other < &prop && areAbreast(prop, other) && covers(prop, other.x, other.piece->width))
+                faults.insert(name + " overlaps " + other.piece->assetName());
+    }
+}
+
+TEST_F(Campaign, EveryLevelIsLaidOutSoundly) {
+    ASSERT_EQ(levels.size(), 682u);
+    const auto days = loadAsset<CalendarLevelListSO>("calendar/default")->list;
+    ASSERT_GE(days.size(), 31u);
+    levels.insert(levels.end(), days.begin(), days.end());
+    std::set<std::string> faults;
+    for (std::size_t index = 0; index < levels.size(); ++index) {
+        const auto known = faults;
+        findFaults(layoutOf(levels[index]), faults);
+        for (const auto& fault : faults) EXPECT_TRUE(known.contains(fault)) << fault << ", first in entry " << index;
+    }
+}
+
+TEST_F(Campaign, EveryPieceAppearsByLevel60AndKeepsAppearing) {
+    for (const auto& [first, last] : {std::pair{0, 60}, {61, 260}, {261, 460}, {461, 681}}) {
+        std::set<std::string> seen;
+        for (int number = first; number <= last; ++number)
+            for (const Prop& prop : layoutOf(levels[number]).props) seen.insert(prop.piece->assetName());
+        for (const std::string& piece : Content::list("data/levels/pieces"))
+            EXPECT_TRUE(seen.contains(piece)) << piece << " is not in the levels " << first << " to " << last;
+    }
+}
+
+TEST_F(Campaign, BossAndBonusLevelsTakeTurnsAndHoldWhatTheyPromise) {
+    for (int number = 1; number < std::ssize(levels); ++number) {
+        const auto layout = layoutOf(levels[number]);
+        const auto holds = [&](std::string_view kind) {
+            return std::ranges::any_of(layout.segments, [&](const auto& segment) { return segment->kind == kind; });
+        };
+        EXPECT_EQ(levels[number]->levelType == LevelType::Boss, number % 10 == 5) << number;
+        EXPECT_EQ(levels[number]->levelType == LevelType::Bonus, number % 10 == 0) << number;
+        EXPECT_EQ(holds("boss"), number % 10 == 5) << number;
+        EXPECT_EQ(holds("gate"), number % 10 == 0) << number;
+    }
+}
+
+} // namespace
+} // namespace ys
