@@ -5,6 +5,7 @@
 #include "framework/loading/scene_manager.h"
 #include "popups/calendar/calendar_popup.h"
 #include "progress/inventory/inventory_manager.h"
+#include "progress/rewards/rewards_manager.h"
 #include "run/levels/level_manager.h"
 #include "run/player/player_controller.h"
 #include "support/run_fixture.h"
@@ -110,6 +111,22 @@ TEST_F(Calendar, ADayGivenUpIsOfferedAgainAtAPriceAndTheBotGetsThrough) {
     EXPECT_FALSE(LevelManager::isCalendarLevel());
     EXPECT_EQ(march()->GetDayData(3)->plays, 2);
     EXPECT_TRUE(march()->GetDayData(3)->isCompleted);
+}
+
+TEST_F(Calendar, ASkippedVideoBuysNoRetryAndATicketBuysOne) {
+    setting("adOutcome", "skip");
+    openCalendar();
+    leaveBy("Play");
+    crash();
+    tapButton("Retry");
+    stepSeconds(3);
+    EXPECT_TRUE(hasButton("Retry") && hasButton("Continue"));
+
+    const auto rewards = RewardsManager::instance();
+    rewards->GiveRewardItem(rewards->GetRewardItemById("skipit"), "2");
+    leaveBy("Retry");
+    EXPECT_TRUE(LevelManager::isCalendarLevel());
+    EXPECT_EQ(InventoryManager::skipItCount(), 1);
 }
 
 TEST_F(Calendar, TheGridFollowsTheMonthAndPagingEnds) {
