@@ -132,11 +132,15 @@ TEST_F(AdminPanelTest, NextAdvancesOnceAndResetStartsOver) {
     EXPECT_EQ(InventoryManager::level(), 2);
 
     Preferences::setInt("marker", 1);
+    InventoryManager::addLeaderboardScore(500);
+    InventoryManager::addMoney(500);
     open();
     tapButton("ResetData");
     waitForReload();
     EXPECT_EQ(InventoryManager::level(), 0);
     EXPECT_FALSE(Preferences::hasKey("marker"));
+    EXPECT_EQ(inventory().leaderboardScore, 0);
+    EXPECT_EQ(inventory().money, 0);
 }
 
 TEST_F(AdminPanelTest, StepLetsOneFramePass) {
@@ -156,9 +160,9 @@ TEST_F(AdminPanelTest, EditsProgress) {
     type("MoneyInput", "750");
     tapButton("AddMoney");
     EXPECT_EQ(InventoryManager::money(), money + 750);
-    const int score = inventory().leaderboardScore;
+    const int score = InstantData::leaderboardScore();
     tapButton("Score1000");
-    EXPECT_EQ(inventory().leaderboardScore, score + 1000);
+    EXPECT_EQ(InstantData::leaderboardScore(), score + 1000);
     tapButton("Gloves");
     tapButton("Option(Clone)");
     EXPECT_GT(InventoryManager::gloveLevel(), 0);
@@ -228,6 +232,7 @@ TEST_F(AdminPanelTest, ChartsFollowTheBalanceAndTheRun) {
     loadAndOpen();
     tapButton("ShowFireRate");
     tapButton("Admin/Panel/CloseButton");
+    startRun();
     const auto chart = findObject<Chart>();
     const auto series = chart->getComponentsInChildren<ChartSeries>();
     EXPECT_EQ(chart->xAxis.max, 999);

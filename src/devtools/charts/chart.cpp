@@ -1,6 +1,7 @@
 #include "devtools/charts/chart.h"
 
 #include "engine/canvas/graphic_painter.h"
+#include "engine/canvas/pointer.h"
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
 #include "engine/input/input.h"
@@ -143,8 +144,7 @@ Chart::Hit Chart::hitAt(Vec2 position) const {
     return hit;
 }
 
-void Chart::onPointerClick(const PointerEvent& event) {
-    const Vec2 position = rectTransform().toLocal(event.position);
+void Chart::click(Vec2 position) {
     for (std::size_t i = 0; i < _series.size(); ++i) {
         const Vec2 offset = glm::abs(position - legendMark(i));
         if (offset.x > legendMarkLength / 2 || offset.y > 2 * touchReach) continue;
@@ -155,9 +155,10 @@ void Chart::onPointerClick(const PointerEvent& event) {
 }
 
 void Chart::onUpdate() {
-    const Vec2 pointer = Input::mousePosition();
-    Hit hit = hitAt(rectTransform().toLocal(pointer));
-    if (hit.series && Pointer::raycast(pointer).get() != &object()) hit = {};
+    const Vec2 position = rectTransform().toLocal(Input::mousePosition());
+    const bool pointedAt = rect().contains(position) && !Pointer::raycast(Input::mousePosition());
+    if (pointedAt && Input::mouseButtonDown()) click(position);
+    const Hit hit = pointedAt ? hitAt(position) : Hit{};
     if (std::exchange(_hovered, hit) != hit && hit.series) (hit.onPoint ? onPointHover : onLineHover)(*hit.series);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/canvas/graphic.h"
-#include "engine/canvas/pointer.h"
 #include "engine/canvas/sprite.h"
 #include "engine/scene/template.h"
 
@@ -32,15 +31,14 @@ struct ChartAxis {
     void fields(Fields& f);
 };
 
-/// A line chart with a legend, of the series below it. Its own colour is that of the grid.
-class Chart : public Graphic, public PointerClickHandler {
+/// A line chart with a legend, of the series below it. Its own colour is that of the grid. It lies over the
+/// game, so it takes no touch away: it only watches those that no control wants.
+class Chart : public Graphic {
 public:
     using SeriesSignal = Signal<ChartSeries&>;
 
-    Chart() { raycastTarget = true; }
     void fields(Fields& f) override;
     void paint(GraphicPainter& painter) const override;
-    void onPointerClick(const PointerEvent& event) override;
 
     /// Call it after a change of the axes or of the set of series. Points may change at any time.
     void refresh();
@@ -58,6 +56,7 @@ private:
     };
 
     void onUpdate() override;
+    void click(Vec2 position);
     Rect plot() const;
     /// The middle of the sample line in a series' legend entry.
     Vec2 legendMark(std::size_t index) const;

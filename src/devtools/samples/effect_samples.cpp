@@ -15,7 +15,7 @@
 namespace ys {
 
 /// Turns towards whatever is touched, and fires at each touch.
-class ShooterController : public Component {
+class SampleShooterController : public Component {
 public:
     void fields(Fields& f) override {
         f("projectile", projectile)("rotationSpeed", rotationSpeed)("mouseWorldPosition", mouseWorldPosition);
@@ -34,7 +34,7 @@ private:
     float rotationSpeed = 15;
     Vec3 mouseWorldPosition;
 };
-REGISTER(ShooterController);
+REGISTER(SampleShooterController);
 
 class SimpleCameraRotator : public Component {
 public:
@@ -91,10 +91,10 @@ public:
 
 private:
     void onAwake() override {
-        cam = Camera::main()->object();
         textMesh = object().child(0).getComponent<Text>();
         start(appear());
     }
+    void onStart() override { cam = Camera::main()->object(); }
     Routine appear() {
         textMesh->setColor({0, 0, 0, 0});
         co_await seconds(0.35f);

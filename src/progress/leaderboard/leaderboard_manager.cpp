@@ -36,13 +36,14 @@ void LeaderboardManager::onEnable() {
 
 void LeaderboardManager::initialize() {
     _leaderboardRemotes->init();
-    if (leagueID() < 0) migrateThePlayer();
+    if (InventoryManager::leagueID() < 0) migrateThePlayer();
     setTheLeaderboard();
     Log::info("[LeaderboardManager::initialize()]");
 }
 
 int LeaderboardManager::leagueID() const {
-    return std::min(InventoryManager::leagueID(), MaxLeagues() - 1);
+    // A reset leaves the player without a league until the next scene places them.
+    return clamp(InventoryManager::leagueID(), 0, MaxLeagues() - 1);
 }
 
 int LeaderboardManager::getScoreRequirementByLeagueId(int leagueIndex) const {
