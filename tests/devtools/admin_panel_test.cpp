@@ -1,5 +1,7 @@
 #include "devtools/admin_panel.h"
 #include "devtools/charts/chart.h"
+#include "driver/bot/bot.h"
+#include "driver/bot/level_jump.h"
 #include "engine/canvas/input_field.h"
 #include "engine/core/engine.h"
 #include "engine/core/format.h"
@@ -18,6 +20,7 @@
 #include "progress/stats/instant_data.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/data_so.h"
+#include "run/levels/level_manager.h"
 #include "support/run_fixture.h"
 
 #include <algorithm>
@@ -141,6 +144,20 @@ TEST_F(AdminPanelTest, NextAdvancesOnceAndResetStartsOver) {
     EXPECT_FALSE(Preferences::hasKey("marker"));
     EXPECT_EQ(inventory().leaderboardScore, 0);
     EXPECT_EQ(inventory().money, 0);
+}
+
+TEST_F(AdminPanelTest, JumpLeavesTheCalendarLevel) {
+    boot();
+    waitForMenu();
+    Bot bot(game(), PlayStyle::good);
+    jumpToDay(bot, 3);
+    open();
+    tapButton("ShowStage");
+    type("LevelInput", "40");
+    tapButton("GoLevel");
+    waitForReload();
+    EXPECT_FALSE(LevelManager::isCalendarLevel());
+    EXPECT_TRUE(shows("SO: composed_40"));
 }
 
 TEST_F(AdminPanelTest, StepLetsOneFramePass) {

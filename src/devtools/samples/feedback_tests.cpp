@@ -45,7 +45,7 @@ private:
     }
 
     Ease _animationType = Ease::OutCubic;
-    float _initialValue = 0.5f, _targetValue = 1.5f;  // pitches
+    float _initialValue = 0.5f, _targetValue = 1.5f; // pitches
     float _animationDuration = 3, _interval = 0.05f; // seconds
     float _currentRatio = 0, _completeRatio = 0.5f;
     Handle<Button> _audioTestBtn;

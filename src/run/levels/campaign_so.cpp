@@ -30,6 +30,10 @@ void ComposedLevelSO::fields(Fields& f) {
     f("composer", composer)("number", recipe.number)("seed", recipe.seed)("plans", recipe.plans);
 }
 
+std::string ComposedLevelSO::levelName() const {
+    return assetPath().empty() ? fmt::format("composed_{}", recipe.number) : assetName();
+}
+
 Template<> ComposedLevelSO::levelTemplate() {
     auto& last = systemOf<LastComposed>();
     if (last.level != Handle<LevelSO>(this)) {

@@ -8,6 +8,7 @@ namespace ys {
 class ComposedLevelSO : public LevelSO {
 public:
     void fields(Fields& f) override;
+    std::string levelName() const override;
     bool hasLevelTemplate() const override { return true; }
     Template<> levelTemplate() override;
     LevelLayout layout() const { return composer->compose(recipe); }

@@ -66,7 +66,7 @@ void LevelManager::onEnable() {
     addListener(Events::ON_GAME_STATE_CHANGED, &LevelManager::onGameStatusChanged);
     CrashReportProxy::currentLevelName = [self = Handle(this)]() -> std::optional<std::string> {
         if (!self || self->_remoteLevels.empty()) return std::nullopt;
-        return self->currentLevel()->assetName();
+        return self->currentLevel()->levelName();
     };
 }
 

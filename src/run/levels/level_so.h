@@ -25,6 +25,8 @@ class LevelSO : public BaseDataAsset {
 public:
     void fields(Fields& f) override;
 
+    /// For developers and crash reports.
+    virtual std::string levelName() const { return assetName(); }
     virtual bool hasLevelTemplate() const { return bool(levelTemplateRef); }
     /// Its top carries a Level.
     virtual Template<> levelTemplate() { return levelTemplateRef; }

@@ -27,7 +27,7 @@ std::string levelLabel(const LevelManager& levels) {
 std::string developerLine(LevelManager& levels) {
     const auto casual = CasualManager::instance();
     return "P: " + replaceAll(LevelGenerator::currentLevelName, "(Clone)", "") +
-           "\nSO: " + levels.currentLevel()->assetName() +
+           "\nSO: " + levels.currentLevel()->levelName() +
            formatText("\nSL: {0} (Max: {1})", levels.stageLevel(), levels.totalLevel()) +
            formatText("\nATT. %: {0:0.000}%", casual ? casual->ReceiveAttackChance() : 0.f);
 }
