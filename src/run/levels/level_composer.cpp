@@ -43,7 +43,8 @@ void flip(Json& value) {
 }
 
 /// Adds the segment from `z` on, mirrored every second time, and answers where it ends.
-float place(const SegmentSO& segment, float z, float strength, RandomGenerator& random, LevelLayout& layout) {
+float place(const SegmentSO& segment, float z, float strength, int stakes, RandomGenerator& random,
+            LevelLayout& layout) {
     const bool mirrored = random.range(0, 2) == 1;
     float end = z;
     for (const SegmentProp& source : segment.props) {
@@ -52,6 +53,8 @@ float place(const SegmentSO& segment, float z, float strength, RandomGenerator& 
         for (const Document& layer : {prop.piece->with, source.with})
             if (layer.json().is_object()) with.update(layer.json());
         for (Json& value : with) resolve(value, strength, random);
+        for (const std::string& name : prop.piece->years)
+            if (with.contains(name)) with[name] = with[name].get<int>() * stakes;
         for (const std::string& name : prop.piece->flips)
             if (mirrored && with.contains(name)) flip(with[name]);
         end = std::max(end, prop.z + prop.piece->span[1]);
@@ -120,7 +123,8 @@ void LevelComposerSO::Surrounding::fields(Fields& f) {
 
 void LevelComposerSO::fields(Fields& f) {
     f("segments", _segments)("start", _start)("gap", _gap)("runOut", _runOut)("length", _length);
-    f("strength", _strength)("growthInLevel", _growthInLevel)("gapPiece", _gapPiece);
+    f("strength", _strength)("growthInLevel", _growthInLevel)("stakesRiseAt", _stakesRiseAt);
+    f("gapPiece", _gapPiece);
     f("surroundings", _surroundings)("levelsPerSurrounding", _levelsPerSurrounding);
     f("scenerySpacing", _scenerySpacing);
 }
@@ -154,12 +158,13 @@ Handle<SegmentSO> LevelComposerSO::drawSegment(const std::string& slot, const Le
 LevelLayout LevelComposerSO::draw(const LevelRecipe& recipe, RandomGenerator& random) const {
     const LevelPlan& plan = oneOf(recipe.plans, random);
     LevelLayout layout;
+    const int stakes = 1 + int(std::ranges::upper_bound(_stakesRiseAt, recipe.number) - _stakesRiseAt.begin());
     float end = _start - _gap;
     for (std::size_t slot = 0; slot < plan.size(); ++slot) {
         if (slot % 2 == 1) layout.props.push_back({_gapPiece, 0, end + _gap / 3, _gapPiece->with});
         const float strength = strengthAt(recipe.number) * (1 + _growthInLevel * float(slot) / float(plan.size()));
         layout.segments.push_back(drawSegment(plan[slot], recipe, layout, random));
-        end = place(*layout.segments.back(), end + _gap, strength, random, layout);
+        end = place(*layout.segments.back(), end + _gap, strength, stakes, random, layout);
     }
     layout.length = end + _runOut;
     return layout;
@@ -199,7 +204,7 @@ std::string LevelComposerSO::templateText(const LevelRecipe& recipe) const {
 std::string LevelComposerSO::templateText(const SegmentSO& segment) const {
     RandomGenerator random;
     LevelLayout layout;
-    place(segment, 0, strengthAt(segment.from), random, layout);
+    place(segment, 0, strengthAt(segment.from), 1, random, layout);
     Json children = Json::array();
     addProps(layout, children);
     return Json{{"children", children}}.dump();

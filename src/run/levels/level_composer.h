@@ -74,6 +74,8 @@ private:
     std::vector<Vec2> _strength;
     /// The share by which numbers grow from a level's first segment to its last, as the weapon does.
     float _growthInLevel = 0;
+    /// From each of these levels on, years that are won or lost count once more: double, then triple.
+    std::vector<int> _stakesRiseAt;
     /// It stands in every second gap.
     Handle<PieceSO> _gapPiece;
     std::vector<Surrounding> _surroundings;

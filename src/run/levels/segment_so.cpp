@@ -11,6 +11,7 @@ REGISTER(SegmentSO);
 
 void PieceSO::fields(Fields& f) {
     f("template", templateName)("with", with)("role", role)("width", width)("span", span)("flips", flips);
+    f("years", years);
 }
 
 void SegmentProp::read(const Reader& reader) {

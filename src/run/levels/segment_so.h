@@ -26,6 +26,8 @@ public:
     Vec2 span{-1, 1};
     /// The parameters that point left or right.
     std::vector<std::string> flips;
+    /// The parameters that count years, and so grow with the stakes.
+    std::vector<std::string> years;
 };
 
 /// One prop of a segment, written [piece, x, z] or [piece, x, z, parameters].

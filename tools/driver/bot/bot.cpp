@@ -1,6 +1,5 @@
 #include "driver/bot/bot.h"
 
-#include "driver/bot/lane_choice.h"
 #include "driver/bot/touch_choice.h"
 #include "driver/commands.h"
 #include "driver/interface.h"
@@ -133,7 +132,7 @@ void Bot::playRun() {
 }
 
 void Bot::steer() {
-    const float target = chooseLane();
+    const float target = _lanes.choose();
     // A finger near the edge of the screen starts again in the middle.
     if (_finger && std::abs(_finger->x - emptySpot.x) > 400) liftFinger();
     if (!_finger) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "driver/bot/lane_choice.h"
 #include "engine/core/math.h"
 
 #include <functional>
@@ -61,6 +62,7 @@ private:
 
     ScriptedGame& _game;
     PlayStyle _style;
+    LaneChooser _lanes;
     PlayedLevel _played;
     float _finishZ = 0;
     /// Where the steering finger is held.

@@ -1,11 +1,13 @@
 #include "driver/bot/lane_choice.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "framework/events/tags.h"
 #include "progress/stats/instant_data.h"
 #include "run/flow/game_manager.h"
+#include "run/levels/level_manager.h"
 #include "run/player/move_controller.h"
 #include "run/player/player_controller.h"
 #include "track/band/band_door.h"
@@ -18,6 +20,7 @@
 namespace ys {
 namespace {
 
+constexpr float hazard = -60;
 constexpr float laneStep = 0.4f;
 /// Nearer than this, it matters what the runner meets; further off, only what its shots do.
 constexpr float meetingDistance = 9;
@@ -40,12 +43,17 @@ float yearsPerPoint(DoorType type) {
     return 0;
 }
 
+/// Any bump loses a calendar level.
+float bump(float years) {
+    return LevelManager::isCalendarLevel() ? hazard : -years;
+}
+
 Worth worthOfDoor(DoorController& door, float distance) {
     const float shots = distance / GameManager::moveController->speed() / InstantData::fireRate();
     const float step = Fields::of(door).get<float>("_increaseAmount");
     const float gain =
         (door.currentValue() + shots * step * (door.protector() ? 0.3f : 0.8f)) * yearsPerPoint(door.doorType());
-    if (door.protector()) return {gain * 0.5f, -3};
+    if (door.protector()) return {gain * 0.5f, bump(3)};
     return {gain, gain < 0 ? gain - 5 : gain + 1};
 }
 
@@ -59,7 +67,6 @@ bool hasFlag(Component& component, std::string_view name) {
 }
 
 std::optional<Worth> worthOf(Component& thing, float distance) {
-    constexpr float hazard = -60;
     if (auto* door = dynamic_cast<DoorController*>(&thing)) return worthOfDoor(*door, distance);
     if (auto* door = dynamic_cast<BandDoor*>(&thing)) {
         // They are worth more from left to right.
@@ -68,6 +75,8 @@ std::optional<Worth> worthOf(Component& thing, float distance) {
     }
     if (auto* magazine = dynamic_cast<MagazineObject*>(&thing))
         return magazine->isActive() && !magazine->isFullCapacity() ? Worth{5, 0} : Worth{};
+    // On a calendar level a guard may be the objective.
+    if (isAnyOf(thing, {"TrackEnemy"}) && LevelManager::isCalendarLevel()) return Worth{25, hazard};
     if (auto* wall = dynamic_cast<EndGameWall*>(&thing)) return Worth{20 / (1 + wall->value() / 200), hazard};
 
     if (isAnyOf(thing, {"DualWeaponDoor", "PetLevelObject", "StageCreatorGate"})) return Worth{10, 30};
@@ -75,7 +84,7 @@ std::optional<Worth> worthOf(Component& thing, float distance) {
     if (isAnyOf(thing, {"BaseJumpingProp", "StairGate", "Portal"})) return Worth{0.5f, 1};
     if (isAnyOf(thing, {"ObstacleController"})) return Worth{0, hazard};
     if (isAnyOf(thing, {"BaseEvolvableObject", "HoardEnemyController", "MagazineProtectorController"}))
-        return Worth{4, hazard / 4};
+        return Worth{4, bump(15)};
     const bool shootable = hasFlag(thing, "_enableTriggerBullet") || isKindOf(thing, "IShootableItem");
     const bool harmful = hasFlag(thing, "_enableYearPenalty");
     if (shootable || harmful) return Worth{shootable ? 3.f : 0, harmful ? hazard : 0};
@@ -96,16 +105,40 @@ std::optional<Worth> worthOf(const Collider& collider, float distance) {
     return std::nullopt;
 }
 
-std::vector<Thing> thingsAhead(Vec3 runner) {
-    static const LayerMask unseen =
-        LayerMask::of({Layers::Ground, Layers::Character, "Bullet", "EnemyBullet", "Debris"});
+/// Widens the bounds of something that slides across the road to where it will be while the runner passes.
+Bounds whereItWillBe(Bounds bounds, float speed, float distance) {
+    constexpr float turnsAt = 3.2f;
+    if (std::abs(speed) < 0.5f) return bounds;
+    const float x = bounds.center().x;
+    const auto shiftAt = [&](float further) {
+        const float straight = x + speed * std::max(distance + further, 0.f) / GameManager::moveController->speed();
+        const float edge = clamp(straight, -turnsAt, turnsAt);
+        return clamp(2 * edge - straight, -turnsAt, turnsAt) - x;
+    };
+    const float onArrival = shiftAt(-1), onLeaving = shiftAt(bounds.size().z + 1.5f);
+    bounds.min.x += std::min(onArrival, onLeaving);
+    bounds.max.x += std::max(onArrival, onLeaving);
+    return bounds;
+}
+
+std::vector<Thing> thingsAhead(Vec3 runner, std::vector<LaneChooser::Sighting>& seen) {
+    const auto before = std::exchange(seen, {});
+    static const LayerMask unseen = LayerMask::of({Layers::Ground, Layers::Character, "Bullet", "Debris"});
     const float sight = std::max(InstantData::fireRange(), 30.f);
     std::vector<Thing> things;
     for (const auto& collider :
          Physics::overlapBox({0, runner.y + 3, runner.z + sight / 2}, {6, 3, sight / 2 + 0.5f}, {}, ~unseen)) {
-        const Bounds bounds = collider->bounds();
+        Bounds bounds = collider->bounds();
         const float distance = std::max(bounds.min.z - runner.z, 0.f);
-        if (const auto worth = worthOf(*collider, distance)) things.push_back({bounds, distance, *worth});
+        seen.push_back({collider.id(), bounds.center().x, float(Time::now())});
+        const auto last = std::ranges::find(before, collider.id(), &LaneChooser::Sighting::collider);
+        if (last != before.end() && seen.back().time > last->time && distance < meetingDistance)
+            bounds = whereItWillBe(bounds, (seen.back().x - last->x) / (seen.back().time - last->time), distance);
+        // A shot comes to meet the runner, so it is nearer than it looks.
+        if (collider->hasTag(Tags::GuardBullet))
+            things.push_back({bounds, distance / 2, {0, -3}});
+        else if (const auto worth = worthOf(*collider, distance))
+            things.push_back({bounds, distance, *worth});
     }
     std::ranges::stable_sort(things, {}, &Thing::distance);
     return things;
@@ -133,9 +166,9 @@ float scoreOfLane(float x, float runnerX, const std::vector<Thing>& things) {
 
 } // namespace
 
-float chooseLane() {
+float LaneChooser::choose() {
     const Vec3 runner = GameManager::playerController->object().position();
-    const auto things = thingsAhead(runner);
+    const auto things = thingsAhead(runner, _lastSeen);
     const auto [minX, maxX] = GameManager::moveController->roadBoundaries();
     float best = runner.x, bestScore = scoreOfLane(runner.x, runner.x, things);
     for (int lane = 0; lane <= roundToInt((maxX - minX) / laneStep); ++lane) {

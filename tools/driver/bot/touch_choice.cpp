@@ -38,6 +38,7 @@ std::optional<TouchChoice> chooseTouch(bool spendsMoney) {
     for (const std::string_view name : exits)
         for (const auto& button : buttons)
             if (button.object->name() == name) return TouchChoice{pointOf(button)};
+    if (std::ranges::count(screenTexts(), "DOUBLE TAP")) return TouchChoice{{540, 900}, 2};
     return std::nullopt;
 }
 
