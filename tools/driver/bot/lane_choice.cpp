@@ -14,6 +14,7 @@
 #include "track/doors/door_controller.h"
 #include "track/end_game/end_game_targets.h"
 #include "track/magazines/magazine_object.h"
+#include "track/protectors/door_protector_controller.h"
 
 #include <algorithm>
 
@@ -51,9 +52,9 @@ float bump(float years) {
 Worth worthOfDoor(DoorController& door, float distance) {
     const float shots = distance / GameManager::moveController->speed() / InstantData::fireRate();
     const float step = Fields::of(door).get<float>("_increaseAmount");
-    const float gain =
-        (door.currentValue() + shots * step * (door.protector() ? 0.3f : 0.8f)) * yearsPerPoint(door.doorType());
-    if (door.protector()) return {gain * 0.5f, bump(3)};
+    const float spareShots = shots * 0.8f - (door.protector() ? door.protector()->currentHealth() : 0);
+    const float gain = (door.currentValue() + spareShots * step) * yearsPerPoint(door.doorType());
+    if (door.protector()) return {spareShots >= 0 ? gain : -1, distance < 4 ? bump(3) : 0};
     return {gain, gain < 0 ? gain - 5 : gain + 1};
 }
 
@@ -75,6 +76,7 @@ std::optional<Worth> worthOf(Component& thing, float distance) {
     }
     if (auto* magazine = dynamic_cast<MagazineObject*>(&thing))
         return magazine->isActive() && !magazine->isFullCapacity() ? Worth{5, 0} : Worth{};
+    if (isAnyOf(thing, {"DoorProtectorController"})) return std::nullopt; // its door speaks for it
     // On a calendar level a guard may be the objective.
     if (isAnyOf(thing, {"TrackEnemy"}) && LevelManager::isCalendarLevel()) return Worth{25, hazard};
     if (auto* wall = dynamic_cast<EndGameWall*>(&thing)) return Worth{20 / (1 + wall->value() / 200), hazard};
@@ -83,7 +85,7 @@ std::optional<Worth> worthOf(Component& thing, float distance) {
     if (isAnyOf(thing, {"BlockMoney", "PunchMachineRewardObject"})) return Worth{0.5f, 4};
     if (isAnyOf(thing, {"BaseJumpingProp", "StairGate", "Portal"})) return Worth{0.5f, 1};
     if (isAnyOf(thing, {"ObstacleController"})) return Worth{0, hazard};
-    if (isAnyOf(thing, {"BaseEvolvableObject", "HoardEnemyController", "MagazineProtectorController"}))
+    if (isAnyOf(thing, {"BaseEvolvableObject", "HoardEnemyController", "MagazineProtectorController", "ShieldController"}))
         return Worth{4, bump(15)};
     const bool shootable = hasFlag(thing, "_enableTriggerBullet") || isKindOf(thing, "IShootableItem");
     const bool harmful = hasFlag(thing, "_enableYearPenalty");
