@@ -19,8 +19,10 @@ void jumpToLevel(Bot& bot, int level) {
 
 void jumpToDay(Bot& bot, int day) {
     bot.reachStartMenu();
+    const auto dayData = std::make_shared<CalendarDataSO::DayData>();
+    dayData->day = day;
     LevelManager::instance()->goToCalendarLevel({std::make_shared<CalendarDataSO::MonthData>(),
-                                                 std::make_shared<CalendarDataSO::DayData>(),
+ dayData,
                                                  loadAsset<CalendarLevelListSO>("calendar/default")->levelOfDay(day)});
     bot.reachStartMenu();
 }
