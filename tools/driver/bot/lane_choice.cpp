@@ -85,7 +85,8 @@ std::optional<Worth> worthOf(Component& thing, float distance) {
     if (isAnyOf(thing, {"BlockMoney", "PunchMachineRewardObject"})) return Worth{0.5f, 4};
     if (isAnyOf(thing, {"BaseJumpingProp", "StairGate", "Portal"})) return Worth{0.5f, 1};
     if (isAnyOf(thing, {"ObstacleController"})) return Worth{0, hazard};
-    if (isAnyOf(thing, {"BaseEvolvableObject", "HoardEnemyController", "MagazineProtectorController", "ShieldController"}))
+    if (isAnyOf(thing,
+                {"BaseEvolvableObject", "HoardEnemyController", "MagazineProtectorController", "ShieldController"}))
         return Worth{4, bump(15)};
     const bool shootable = hasFlag(thing, "_enableTriggerBullet") || isKindOf(thing, "IShootableItem");
     const bool harmful = hasFlag(thing, "_enableYearPenalty");

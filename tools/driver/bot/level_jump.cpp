@@ -21,8 +21,7 @@ void jumpToDay(Bot& bot, int day) {
     bot.reachStartMenu();
     const auto dayData = std::make_shared<CalendarDataSO::DayData>();
     dayData->day = day;
-    LevelManager::instance()->goToCalendarLevel({std::make_shared<CalendarDataSO::MonthData>(),
- dayData,
+    LevelManager::instance()->goToCalendarLevel({std::make_shared<CalendarDataSO::MonthData>(), dayData,
                                                  loadAsset<CalendarLevelListSO>("calendar/default")->levelOfDay(day)});
     bot.reachStartMenu();
 }
