@@ -20,7 +20,7 @@ protected:
     /// Also runs a frame, so that the managers have started.
     void start() {
         Content::provide("scenes/Progress", R"({"children": [
-            {"extends": "boot/dispatcher"}, {"extends": "boot/database"},
+            {"extends": "boot/dispatcher"}, {"extends": "boot/database"}, {"extends": "boot/publisher"},
             {"extends": "boot/progress"}, {"extends": "progress/run_managers"}]})");
         boot("Progress");
         step();
