@@ -150,7 +150,6 @@ TEST_F(LiveFeatures, OnlyARiseOfLeagueIsCelebrated) {
     EXPECT_TRUE(Inventory::hasNavMenuNotifyBy(NavigationMenuType::Leaderboard));
 
     // The run is left before its finish line.
-    Inventory::removeNavMenuNotifyFrom(NavigationMenuType::Leaderboard);
     Inventory::instance()->initialize();
     board->initialize();
     EXPECT_EQ(board->leagueID(), 0);

@@ -85,11 +85,11 @@ void LeaderboardManager::updateMyEarningScore() {
     if (_leaderboardItems.empty()) return;
     const auto score = float(InstantData::leaderboardScore());
     if (const int id = _leaderboardRemotes->getLeagueIDByScore(score); id != leagueID()) {
-        // Leaving a run before its finish line loses the run's score, and with it a promotion.
+        // Leaving a run before its finish line loses the run's score, and with it a promotion and its news.
         const bool promoted = id > leagueID();
         InventoryManager::updateTheLeagueID(id);
         setTheLeaderboard();
-        if (!promoted) return;
+        if (!promoted) return InventoryManager::removeNavMenuNotifyFrom(NavigationMenuType::Leaderboard);
         InventoryManager::updateIsThereLeagueUpStatus(true);
         InventoryManager::addNavMenuNotifyTo(NavigationMenuType::Leaderboard);
         return;
