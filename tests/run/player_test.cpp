@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
@@ -11,6 +12,7 @@
 #include "run/player/player_controller.h"
 #include "run/weapons/weapon_controller.h"
 #include "support/run_fixture.h"
+#include "track/end_game/finish_line.h"
 
 #include <set>
 
@@ -155,6 +157,44 @@ TEST_F(Runner, ATapCannotRestartAFinishedRun) {
     GameManager::setGameState(GameState::Menu);
     tap({540, 800});
     EXPECT_EQ(GameManager::gameState(), GameState::Menu);
+}
+
+TEST_F(Runner, AFingerThatMovedDuringAPauseDoesNotThrowTheRunnerAside) {
+    loadTrack();
+    startRun();
+    EXPECT_EQ(logged("Dictionary does not contain"), 0);
+    command(R"({"do": "touch", "phase": "down", "x": 200, "y": 900})");
+    step(2);
+    send(Events::ON_GAME_PAUSE, true);
+    command(R"({"do": "touch", "phase": "move", "x": 800, "y": 900})");
+    step(2);
+    send(Events::ON_GAME_PAUSE, false);
+    step(2);
+    EXPECT_EQ(runnerPosition().x, 0);
+}
+
+TEST_F(Runner, TheFinishLineDoesNotReviveARunThatIsOver) {
+    loadTrack(R"({"extends": "track/finish", "position": [0, 0, 40]})");
+    startRun();
+    GameManager::setGameState(GameState::GameOver);
+    player().object().setPosition(findObject<FinishLine>()->object().position());
+    step(5);
+    EXPECT_EQ(GameManager::gameState(), GameState::GameOver);
+}
+
+TEST_F(Runner, EveryWeaponSoundsAndHitsWithItsOwnBullet) {
+    loadTrack();
+    startRun();
+    for (int id = 1; id <= 36; ++id) {
+        ASSERT_EQ(player().currentWeaponSo()->id, id);
+        const auto isOwn = [](const auto& shot) { return shot->type() == player().currentWeaponSo()->bulletType; };
+        ASSERT_TRUE(stepUntil([&] { return std::ranges::any_of(findObjects<Bullet>(), isOwn); }, 1)) << id;
+        EXPECT_TRUE(std::ranges::any_of(findObjects<AudioSource>(), [](const auto& source) {
+            return source->isPlaying() && source->clip.name().starts_with("shots/");
+        })) << id;
+        for (const auto& bullet : findObjects<Bullet>()) EXPECT_GT(bullet->onHit(), 0) << id;
+        send(Events::ON_DOOR_ENTER, {DoorType::Year, 10});
+    }
 }
 
 TEST_F(Runner, TheBulletDoorTableEndsInItsLastRowAndRefusesABrokenOne) {

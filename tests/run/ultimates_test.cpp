@@ -210,6 +210,15 @@ TEST_F(Ultimates, TheHintDoesNotPauseAfterTheUltimateHasEnded) {
     EXPECT_FALSE(GameManager::isPause);
 }
 
+TEST_F(Ultimates, TheHintGoesWhenTheRunEndsUnderIt) {
+    load("nuke", {}, true);
+    startRun();
+    ASSERT_TRUE(stepUntil([] { return shows("DOUBLE TAP"); }));
+    GameManager::setGameState(GameState::GameOver);
+    stepSeconds(2);
+    EXPECT_FALSE(GameManager::isPause || shows("DOUBLE TAP"));
+}
+
 TEST_F(Ultimates, UnequippingTakesTheButtonAndTheHintAway) {
     load("nuke", {}, true);
     UltimateManager::instance()->unselectUltimate();

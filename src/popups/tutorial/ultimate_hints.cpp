@@ -21,6 +21,7 @@ void UIDoubleTapTutorial::onEnable() {
     addListener(Events::ON_ULTIMATE_TUTORIAL_STATUS, [this](bool active) { active ? arm() : close(); });
     addListener(Events::ON_GAME_STATE_CHANGED, [this](GameState state) {
         if (state == GameState::GamePlay && _activate) delayedCall(this, 5, [this] { show(); });
+        if (state == GameState::GameOver) close();
     });
 }
 
@@ -65,6 +66,9 @@ void UICooldownTutorial::onEnable() {
         if (!GameManager::isRunning()) return;
         _maskImage->setPosition(_refCooldownButton->position());
         setShown(true);
+    });
+    addListener(Events::ON_GAME_STATE_CHANGED, [this](GameState state) {
+        if (state == GameState::GameOver && _container->activeSelf()) setShown(false);
     });
 }
 

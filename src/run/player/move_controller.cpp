@@ -60,7 +60,10 @@ void MoveController::onEnable() {
 }
 
 void MoveController::onUpdate() {
-    if (GameManager::isPause) return;
+    if (GameManager::isPause) {
+        _touchX = -1; // or the runner would jump to wherever the finger is when the pause ends
+        return;
+    }
     if (const auto marker = _playerController->uiYearController()) marker->update();
     if (!GameManager::isRunning() || _isArriveEndGame) return;
 

@@ -5,6 +5,8 @@
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/tween/transform_tweens.h"
+#include "framework/audio/audio_manager.h"
+#include "framework/audio/basic_audio_so.h"
 #include "framework/haptics/haptic_manager.h"
 #include "progress/definitions/weapon_so.h"
 #include "progress/inventory/inventory_manager.h"
@@ -33,6 +35,7 @@ void WeaponController::fields(Fields& f) {
     f("_spawnPoint", _spawnPoint)("_isEndGameWeapon", _isEndGameWeapon)("_hapticInterval", _hapticInterval);
     f("_localSpawnPointOffset", _localSpawnPointOffset)("_localChildsOffset", _localChildsOffset);
     f("_recoilTime", _recoilTime)("_recoilAngle", _recoilAngle)("_muzzleInterval", _muzzleInterval);
+    f("_shotSound", _shotSound);
 }
 
 void MachineWeaponController::fields(Fields& f) {
@@ -136,6 +139,7 @@ void WeaponController::fireMuzzle() {
     if (!_muzzleVFX || Time::now() - _lastMuzzleTime <= _muzzleInterval) return;
     _lastMuzzleTime = Time::now();
     _muzzleVFX->play();
+    AudioManager::instance()->play(_shotSound, false);
 }
 
 void WeaponController::recoil() {

@@ -7,6 +7,7 @@
 
 namespace ys {
 
+class BasicAudioSO;
 class PlayerController;
 class WeaponSO;
 
@@ -65,6 +66,7 @@ private:
 
     /// The muzzle. From the first update on it hangs beside the weapon, so that recoil does not move it.
     Handle<SceneObject> _spawnPoint;
+    Handle<BasicAudioSO> _shotSound;
     bool _isEndGameWeapon = false;
     Vec3 _localSpawnPointOffset;
     Vec3 _localChildsOffset;

@@ -34,7 +34,11 @@ void WeaponFinish::setDamageMeshVFX(const Template<ParticleSystem>& meshFXTempla
     disposeDamageMeshVFX();
     const auto surface = combineMesh();
     _meshFX = instantiate(meshFXTemplate, &surface->object());
-    for (const auto& particles : _meshFX->getComponentsInChildren<ParticleSystem>()) particles->emitFrom(*surface);
+    setShapeFX(*_meshFX, *surface);
+}
+
+void WeaponFinish::setShapeFX(const ParticleSystem& parentFX, MeshRenderer& renderer) {
+    for (const auto& particles : parentFX.getComponentsInChildren<ParticleSystem>()) particles->emitFrom(renderer);
 }
 
 void WeaponFinish::disposeDamageMeshVFX() {

@@ -23,6 +23,8 @@ public:
 
     void setDamageMeshVFX(const Template<ParticleSystem>& meshFXTemplate);
     void disposeDamageMeshVFX();
+    /// Every layer of the effect emits from that surface.
+    static void setShapeFX(const ParticleSystem& parentFX, MeshRenderer& renderer);
 
 private:
     struct Original {

@@ -25,7 +25,7 @@ void EndGameWeaponLine::fields(Fields& f) {
 }
 
 void EndGameWeaponLine::onTriggerEnter(Collider& other) {
-    if (!other.hasTag(Tags::Weapon) || std::exchange(_isReached, true)) return;
+    if (!other.hasTag(Tags::Weapon) || !GameManager::isRunning() || std::exchange(_isReached, true)) return;
     getComponent<Collider>()->destroyComponent();
     dispatchEvent(Events::ON_ARRIVE_ENDGAME_WEAPON);
     InventoryManager::upgradeEndGameWeapon();
@@ -48,7 +48,7 @@ Routine EndGameWeaponLine::endRun() {
     CameraManager::instance()->switchCamera(CameraType::Main);
     co_await realSeconds(0.5f);
     dispatchEvent(Events::ON_ARRIVE_ENDGAME_WEAPON);
-    GameManager::setGameState(GameState::GameOver);
+    if (GameManager::isRunning()) GameManager::setGameState(GameState::GameOver);
 }
 
 void EndGameWeaponController::fields(Fields& f) {

@@ -46,6 +46,8 @@ void FinishLine::fields(Fields& f) {
 void FinishLine::onTriggerEnter(Collider& other) {
     if (_isTriggered) return;
     if (other.hasTag(Tags::Weapon)) {
+        // A calendar level can end in the very step in which the runner gets here, and must then stay ended.
+        if (!GameManager::isRunning()) return;
         InventoryManager::updateTheLeaderboard();
         _isTriggered = true;
         if (_endGameType == EndGameType::Default) startEndGame();
@@ -93,7 +95,7 @@ void EndGameDeadEnd::onTriggerEnter(Collider& other) {
 }
 
 void crashInEndGame() {
-    if (GameManager::gameState() == GameState::GameOver) return;
+    if (!GameManager::isRunning()) return;
     GameManager::setGameState(GameState::GameOver);
     showInterstitial(InterstitialAdsType::HitWall);
 }

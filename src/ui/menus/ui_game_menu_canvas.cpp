@@ -42,6 +42,8 @@ void UIGameMenuCanvas::fields(Fields& f) {
 void UIGameMenuCanvas::onEnable() {
     addListener(Events::LEVEL_LOADED, &UIGameMenuCanvas::refresh);
     addListener(Events::ON_GAME_STATE_CHANGED, &UIGameMenuCanvas::onGameStateChanged);
+    // Not on the state change itself, which buttons in there have yet to hear.
+    addListener(Events::LEVEL_STARTED, [this] { _startGameUpgrades->setActive(false); });
 }
 
 void UIGameMenuCanvas::onUpdate() {
@@ -53,9 +55,7 @@ void UIGameMenuCanvas::onUpdate() {
 }
 
 void UIGameMenuCanvas::onGameStateChanged(GameState state) {
-    if (state != GameState::GamePlay) return;
-    _startGameUpgrades->setActive(false);
-    onGameStart();
+    if (state == GameState::GamePlay) onGameStart();
 }
 
 void UIGameMenuCanvas::refresh() {
