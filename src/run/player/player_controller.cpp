@@ -58,7 +58,7 @@ void PlayerController::onEnable() {
     addListener(Events::LEVEL_LOADED, [this] { delayedCall(this, 0.5f, [this] { start(CheckPopups()); }); });
     addListener(Events::ON_PET_EQUIP, &PlayerController::OnPetEquip);
     addListener(Events::ON_PET_UNEQUIP, &PlayerController::OnPetUnequip);
-    addListener(Events::ON_PET_LEVEL_UPGRADE, &PlayerController::OnPetEquip);
+    addListener(Events::ON_PET_LEVEL_UPGRADE, &PlayerController::OnPetUpgraded);
     addListener(Events::ON_LEVEL_STAGE_STARTED, &PlayerController::OnLevelStageStarted);
     addListener(Events::ON_LEVEL_STAGE_FINISHED, &PlayerController::OnLevelStageFinished);
 }

@@ -87,6 +87,7 @@ private:
     void showSideWeapon();
     void onNewPetAdded(Handle<PetSO> pet);
     void OnPetEquip() { onNewPetAdded(nullptr); }
+    void OnPetUpgraded() { OnPetEquip(); }
     void OnPetUnequip();
 
     Handle<ParticleSystem> playEffect(const Template<ParticleSystem>& effect, Vec3 localPosition);
