@@ -59,6 +59,7 @@ TEST_F(BulletDoors, ADoorThatIsNotFullPaysNothingAndEndsTheMachine) {
     load();
     deliver(9);
     EXPECT_EQ(passAt(0), 0);
+    for (const auto& door : findObjects<BandDoor>()) EXPECT_LT(door->object().position().y, -4.6f); // out of the view
     deliver(10);
     InventoryManager::upgradeBulletDoorValueLevel();
     EXPECT_EQ(fullDoors(), 1);

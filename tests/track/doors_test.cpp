@@ -8,6 +8,7 @@
 #include "run/player/player_controller.h"
 #include "run/ultimates/ultimate_manager.h"
 #include "support/prop_fixture.h"
+#include "track/doors/door_number_handler.h"
 #include "track/doors/door_showcase_controller.h"
 #include "track/mobility/thief.h"
 
@@ -133,6 +134,17 @@ TEST_F(Doors, WeaponDoorsHandOutWeapons) {
     EXPECT_EQ(player().weapons().size(), 2u);
     runTo(26);
     EXPECT_EQ(player().weapons().size(), 3u);
+}
+
+TEST_F(Doors, ANumberFliesToItsTargetAndGoes) {
+    loadProps(R"({"extends": "track/door_number", "position": [0, 2, 20]})");
+    const auto number = findObject<DoorNumberHandler>();
+    number->setTarget(2.5f, player().object());
+    stepSeconds(0.15f);
+    EXPECT_EQ(number->getComponent<Text>()->text(), "+2.5");
+    EXPECT_NEAR(number->object().position().z, (20 + runnerPosition().z) / 2, 1.5);
+    stepSeconds(0.2f);
+    EXPECT_FALSE(number);
 }
 
 TEST_F(Doors, TheShowcaseFollowsTheYear) {

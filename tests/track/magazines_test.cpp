@@ -4,6 +4,7 @@
 #include "run/ultimates/ultimate_manager.h"
 #include "support/prop_fixture.h"
 #include "track/magazines/magazine_object.h"
+#include "track/magazines/magazine_protector_controller.h"
 #include "track/magazines/rolling_bullets_prop.h"
 #include "track/mobility/thief.h"
 
@@ -90,6 +91,16 @@ TEST_F(Magazines, ThievesKeepItEmptyUntilTheyAreDead) {
     shootAt(0, stoppedAt);
     EXPECT_EQ(magazine().collectedCount(), count + 1);
     EXPECT_EQ(magazine().object().position().z, stoppedAt);
+}
+
+TEST_F(Magazines, AreaDamageBreaksAShieldOnlyOnce) {
+    load("magazine", R"("protector": "Shield")");
+    int breaks = 0;
+    findObject<MagazineProtectorController>()->addSubscribe(&magazine(), [&] { ++breaks; });
+    const auto field = findObjectNamed("Field")->getComponent<IShootableItem>();
+    for (int i = 0; i < 3; ++i) field->onShootItem(15, AttackType::Default);
+    EXPECT_EQ(breaks, 1);
+    EXPECT_TRUE(magazine().isActive());
 }
 
 struct ProtectorCase {

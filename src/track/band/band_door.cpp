@@ -17,12 +17,19 @@
 
 namespace ys {
 
+namespace {
+
+constexpr float sunkenDepth = 5;
+
+} // namespace
+
 REGISTER(BandDoor);
 
 void BandDoor::fields(Fields& f) {
     f("_spriteAtlas", _spriteAtlas)("_yearText", _yearText)("_boxRenderer", _boxRenderer)("_fullStar", _fullStar);
     f("_stickRenderer", _stickRenderer)("_completeMat", _completeMat)("_completeWeaponImage", _completeWeaponImage);
     f("_completeWeaponSprite", _completeWeaponSprite)("_sprites", _sprites)("_fullEffect", _fullEffect);
+    f("_enterEffect", _enterEffect);
 }
 
 void BandDoor::bindData(int doorIndex, BandDoorController& doorController, int yearValue, int typeIndex) {
@@ -51,7 +58,9 @@ void BandDoor::setAsFull() {
         punchScale(star->object(), Vec3(0.8f), 0.4f, 5);
     }
     _completeWeaponImage->setSprite(_completeWeaponSprite);
+    punchScale(_completeWeaponImage->object(), Vec3(0.4f), 0.4f, 5);
     _stickRenderer->setMaterial(_completeMat);
+    _boxRenderer->setColor(Color()); // dimmed until now
     if (_fullEffect) _fullEffect->play();
 }
 
@@ -63,6 +72,8 @@ void BandDoor::hide() {
 void BandDoor::complete() {
     if (_isHide || std::exchange(_complete, true)) return;
     _yearText->object().parent()->destroy();
+    // The camera comes through next: a door left standing would hide the weapon and the bullets that fly into it.
+    tweenLocalMoveY(object(), -sunkenDepth, 0.3f).ease(Ease::OutQuad);
 }
 
 void BandDoor::onTriggerEnter(Collider& other) {
@@ -82,7 +93,10 @@ void BandDoor::onTriggerEnter(Collider& other) {
 void BandDoor::onPassed(SceneObject& weapon) {
     for (const auto& star : _sprites) star->object().destroy();
     _doorController->complete(_doorIndex, weapon);
-    if (_isFull) AudioPlayer::PlaySFX(AudioFX::DoorEnter);
+    if (_isFull) {
+        AudioPlayer::PlaySFX(AudioFX::DoorEnter);
+        if (_enterEffect) instantiate(_enterEffect, object().position());
+    }
     dispatchEvent(Events::ON_DOOR_ENTER, DoorData{DoorType::Year, _isFull ? float(_year) : 0});
 }
 

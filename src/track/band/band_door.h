@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/material.h"
+#include "engine/scene/template.h"
 #include "engine/tween/tween.h"
 #include "framework/events/behaviour.h"
 
@@ -24,7 +25,7 @@ public:
     void setAsFull();
     bool isFull() const { return _isFull; }
     void hide();
-    /// The runner has passed a door of its row.
+    /// The runner has passed a door of its row, which sinks into the road.
     void complete();
 
 private:
@@ -41,6 +42,7 @@ private:
     Sprite _completeWeaponSprite;
     std::vector<Handle<SpriteRenderer>> _sprites; // the star slots
     Handle<ParticleSystem> _fullEffect;
+    Template<> _enterEffect;
 
     Handle<BandDoorController> _doorController;
     Tween _boxHop, _hitPunch;

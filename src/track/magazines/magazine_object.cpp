@@ -35,7 +35,7 @@ REGISTER(MagazineObject);
 
 void MagazineObject::fields(Fields& f) {
     f("_numberText", _numberText)("_defaultMagazineBulletTemplate", _defaultMagazineBulletTemplate);
-    f("_magazineCreator", _magazineCreator)("_bulletPoints", _bulletPoints);
+    f("_magazineCreator", _magazineCreator)("_bulletPoints", _bulletPoints)("_fullEffect", _fullEffect);
     f("_enableDoubleSide", _enableDoubleSide)("_oppositeSideOffset", _oppositeSideOffset);
     f("_enableDoubleDepth", _enableDoubleDepth)("_depthOffset", _depthOffset);
 }
@@ -135,6 +135,7 @@ void MagazineObject::onGetValue(Handle<Bullet> bullet, int hitValue) {
     if (_enableDoubleSide && !_isRotated && _bulletIndex >= capacity() / 2) flip();
     if (isFullCapacity()) {
         _rotateSequence.completeAndKill();
+        if (_fullEffect && _isActive) instantiate(_fullEffect, drum().position());
         goToTheBand();
         return;
     }

@@ -60,6 +60,7 @@ private:
 
     Handle<Text> _numberText; // its parent is shown and hidden with it
     Template<> _defaultMagazineBulletTemplate;
+    Template<> _fullEffect;
     Handle<MagazineCreator> _magazineCreator;
     bool _enableDoubleSide = false;
     float _oppositeSideOffset = 0;
