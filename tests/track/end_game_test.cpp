@@ -1,9 +1,12 @@
+#include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
+#include "progress/calendar/calendar_data_so.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/level_manager.h"
+#include "run/player/player_controller.h"
 #include "support/run_fixture.h"
 #include "track/end_game/end_game_targets.h"
 #include "track/pickups/block_money.h"
@@ -111,12 +114,50 @@ TEST_F(EndGame, PropsThatStrayOntoTheLineAreDestroyed) {
     EXPECT_TRUE(findObjectNamed("Kept"));
 }
 
-TEST_F(EndGame, TheBossArenaEndsInAWall) {
-    loadTrack(R"({"extends": "track/end_game/boss", "position": [0, 0, -85]})");
-    startRun();
-    setRunnerX(4);
-    EXPECT_TRUE(stepUntilGameOver());
+TEST_F(EndGame, ExponentialNumbersGrowByAQuarterWithEachWeapon) {
+    remote("wall_max_line_integer", "3");
+    remote("wall_exponential_calculation_boolean", "true");
+    loadFinish();
+    for (int won = 0; won < 2; ++won) InventoryManager::upgradeEndGameWeapon();
+    LevelManager::instance()->goToNextLevel();
+    stepSeconds(6);
+    EXPECT_EQ(middleLane(), "2 32 52 ");
 }
+
+struct CalendarEnd {
+    const char* objective;
+    const char* section;
+    float endsAfter; // beyond the line, for a runner who holds its fire
+    bool isWon;
+};
+
+class CalendarEndGame : public EndGame, public testing::WithParamInterface<CalendarEnd> {};
+
+TEST_P(CalendarEndGame, TheObjectiveChoosesTheSectionAndEachSectionEndsTheRun) {
+    const auto [objective, section, endsAfter, isWon] = GetParam();
+    loadFinish();
+    Content::provide("data/levels/day", fmt::format(R"({{"type": "LevelSO", "levelTemplateRef": "levels/test",
+        "levelType": "Calendar", "objectives": ["objectives/{}"]}})", objective));
+    const Handle<PlayerController> old = player();
+    const auto day = std::make_shared<CalendarDataSO::DayData>();
+    LevelManager::instance()->goToCalendarLevel(
+        {std::make_shared<CalendarDataSO::MonthData>(), day, loadAsset<LevelSO>("levels/day")});
+    ASSERT_TRUE(stepUntil([&] { return !old; }));
+    waitForMenu();
+    startRun();
+    holdFire();
+    setRunnerX(4);
+    EXPECT_TRUE(findObjectNamed(std::string(section) + "(Clone)"));
+    ASSERT_TRUE(stepUntilGameOver());
+    EXPECT_NEAR(runnerPosition().z, finishZ + endsAfter, 3);
+    EXPECT_EQ(day->isCompleted, isWon);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, CalendarEndGame,
+                         testing::Values(CalendarEnd{"finish", "EmptyEndGame", 0, true},
+                                         CalendarEnd{"boss", "BossEndGame", 99, false},
+                                         CalendarEnd{"kill_3", "DefaultEndGame", 24, false}),
+                         [](const auto& info) { return info.param.section; });
 
 } // namespace
 } // namespace ys

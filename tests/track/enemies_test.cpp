@@ -72,6 +72,14 @@ TEST_F(Enemies, ATurretDrainsYearsExceptInAPauseAndBurstsWhenShotDown) {
     EXPECT_EQ(yearsLostIn(2), 0);
 }
 
+TEST_F(Enemies, SlowMotionStretchesTheTimeBetweenShots) {
+    loadGuards(R"({"extends": "track/guards/turret", "position": [0, 0, 12]})");
+    player().updateYear(100);
+    UltimateManager::globalSpeedFactor = 0.5f;
+    stepSeconds(3);
+    EXPECT_EQ(yearsLostIn(8.05f), 4 * 3);
+}
+
 TEST_F(Enemies, OnlyPlainGuardsAreCountedAndALateHolderKeepsTheCount) {
     loadGuards(R"({"extends": "track/guards/rifleman", "position": [0, 0, 60]},
                   {"extends": "track/guards/brawler", "position": [0, 0, 70]},

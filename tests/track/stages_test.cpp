@@ -7,6 +7,8 @@
 #include "run/player/move_controller.h"
 #include "support/run_fixture.h"
 #include "track/end_game/end_game_targets.h"
+#include "track/guards/guard_object.h"
+#include "track/pickups/block_money.h"
 #include "track/stages/stair_gate.h"
 
 namespace ys {
@@ -74,6 +76,43 @@ TEST_F(Stages, AGateOpensWithItsYearAndItsStageLeadsBackToIt) {
     EXPECT_FLOAT_EQ(runnerPosition().x, 1);
     EXPECT_EQ(RenderSettings::current().sky, sky);
     EXPECT_GT(InventoryManager::sessionCollectedMoney, 0);
+}
+
+class BossStages : public RunTest {
+protected:
+    /// Runs through the gate of the second boss, until he has appeared.
+    Handle<GuardObject> meetTheBoss() {
+        remote("boss_gate_level_first_integer", "0");
+        loadTrack(R"({"extends": "track/boss_gate", "position": [0, 0, 10]}, {"extends": "track/finish", "position": [0, 0, 30]})",
+                  [] { InventoryManager::setBossGateLevel(2); });
+        startRun();
+        EXPECT_TRUE(stepUntil([] { return bool(findObject<GuardObject>()); }));
+        return findObject<GuardObject>();
+    }
+};
+
+TEST_F(BossStages, ABeatenBossPaysAndIsFollowedByTheNextOnceTheLevelIsFinished) {
+    const auto boss = meetTheBoss();
+    InstantData::setFireRate(0.15f);
+    ASSERT_TRUE(stepUntil([&] { return boss->isDead(); }, 12));
+    const float money = InventoryManager::money();
+    stepSeconds(0.4f);
+    EXPECT_NEAR(findObjectNamed("Exit")->position().z, boss->object().position().z + 15, 0.1);
+    setRunnerX(findObject<MoneyBag>()->object().position().x);
+    runTo(0);
+    EXPECT_EQ(InventoryManager::money(), money + 3000);
+    EXPECT_EQ(InventoryManager::bossGateLevel(), 2);
+    runTo(32);
+    EXPECT_EQ(InventoryManager::bossGateLevel(), 3);
+}
+
+TEST_F(BossStages, ABossWhoWasPassedWaitsForTheNextTime) {
+    meetTheBoss();
+    holdFire();
+    setRunnerX(4);
+    runTo(32);
+    EXPECT_EQ(GameManager::gameState(), GameState::EndGame_Default);
+    EXPECT_EQ(InventoryManager::bossGateLevel(), 2);
 }
 
 TEST_F(Stages, AnOpenedStairGateLeadsOverItsFloorWithoutSteering) {

@@ -74,8 +74,21 @@ void CrazyTarget::setCurrentMoney(float money) {
     _progressText->setText(formatText("<size=125%><sprite=\"money\" index=0></size>{0:0}", _currentMoney));
 }
 
+void CrazyTarget::setIsStarted(bool started) {
+    _isStarted = started;
+    if (started) OnStarted();
+}
+
+void CrazyTarget::PlayTrail() {
+    _trailObject->play();
+}
+
+void CrazyTarget::StopTrail() {
+    _trailObject->stop();
+}
+
 void CrazyTarget::OnBulletHit(Collider& collider, Bullet& bullet) {
-    if (!std::exchange(_isStarted, true)) _trailObject->play();
+    if (!_isStarted) setIsStarted(true);
     setCurrentMoney(_currentMoney + _moneyGainPerBullet);
     _currentSpeed = _maxSpeed;
     AudioPlayer::PlaySFX(AudioFX::CrazyTargetHit);
@@ -120,7 +133,7 @@ void CrazyTarget::ShowFlag() {
 void CrazyTarget::OnFinished() {
     AudioPlayer::PlaySFX(AudioFX::CrazyTargetFinish);
     _progressObject->setActive(false);
-    _trailObject->stop();
+    StopTrail();
     DropMoney();
     DropFlag();
     _targetSequence.completeAndKill();

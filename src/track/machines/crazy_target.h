@@ -16,6 +16,8 @@ public:
     void Initialize();
 
     bool IsStarted() const { return _isStarted; }
+    /// Starting plays its trail.
+    void setIsStarted(bool started);
     bool IsFinished() const { return _currentNodeIdx >= std::ssize(_nodes) - 1; }
     float CurrentMoney() const { return _currentMoney; }
 
@@ -25,6 +27,9 @@ private:
     void setCurrentMoney(float money);
     Vec3 GetNode(int index) const;
     void MoveObject(SceneObject& obj, int& currentNodeIdx) const;
+    void OnStarted() { PlayTrail(); }
+    void PlayTrail();
+    void StopTrail();
     void PunchProgress();
     void ShowFlag();
     void DropFlag();
