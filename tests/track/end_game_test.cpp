@@ -137,7 +137,8 @@ TEST_P(CalendarEndGame, TheObjectiveChoosesTheSectionAndEachSectionEndsTheRun) {
     const auto [objective, section, endsAfter, isWon] = GetParam();
     loadFinish();
     Content::provide("data/levels/day", fmt::format(R"({{"type": "LevelSO", "levelTemplateRef": "levels/test",
-        "levelType": "Calendar", "objectives": ["objectives/{}"]}})", objective));
+        "levelType": "Calendar", "objectives": ["objectives/{}"]}})",
+                                                    objective));
     const Handle<PlayerController> old = player();
     const auto day = std::make_shared<CalendarDataSO::DayData>();
     LevelManager::instance()->goToCalendarLevel(

@@ -1,3 +1,4 @@
+#include "engine/canvas/image.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sky.h"
 #include "engine/scene/scenes.h"
@@ -10,6 +11,7 @@
 #include "track/guards/guard_object.h"
 #include "track/pickups/block_money.h"
 #include "track/stages/stair_gate.h"
+#include "ui/menus/ui_level_game_progress.h"
 
 namespace ys {
 namespace {
@@ -80,11 +82,12 @@ TEST_F(Stages, AGateOpensWithItsYearAndItsStageLeadsBackToIt) {
 
 class BossStages : public RunTest {
 protected:
-    /// Runs through the gate of the second boss, until he has appeared.
+    /// Runs through the gate at boss level 2, until the boss has appeared.
     Handle<GuardObject> meetTheBoss() {
         remote("boss_gate_level_first_integer", "0");
-        loadTrack(R"({"extends": "track/boss_gate", "position": [0, 0, 10]}, {"extends": "track/finish", "position": [0, 0, 30]})",
-                  [] { InventoryManager::setBossGateLevel(2); });
+        loadTrack(
+            R"({"extends": "track/boss_gate", "position": [0, 0, 10]}, {"extends": "track/finish", "position": [0, 0, 30]})");
+        InventoryManager::setBossGateLevel(2);
         startRun();
         EXPECT_TRUE(stepUntil([] { return bool(findObject<GuardObject>()); }));
         return findObject<GuardObject>();
@@ -108,6 +111,8 @@ TEST_F(BossStages, ABeatenBossPaysAndIsFollowedByTheNextOnceTheLevelIsFinished) 
 
 TEST_F(BossStages, ABossWhoWasPassedWaitsForTheNextTime) {
     meetTheBoss();
+    for (const auto& part : findObject<UIRunProgress>()->getComponentsInChildren<Image>())
+        EXPECT_TRUE(part->enabled()) << "the level's progress bar keeps its fill in a stage";
     holdFire();
     setRunnerX(4);
     runTo(32);

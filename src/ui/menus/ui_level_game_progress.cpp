@@ -44,9 +44,10 @@ void UIRunProgress::onUpdate() {
     }
     const bool shown = onTrack && *_finishZ > 0;
     _container->setActive(shown);
-    if (shown)
-        getComponent<UILevelGameProgress>()->update(
-            clamp01(GameManager::playerController->object().position().z / *_finishZ));
+    if (!shown) return;
+    // Stages lie behind the start; the bar waits for the runner to come back.
+    const float depth = GameManager::playerController->object().position().z;
+    if (depth >= 0) getComponent<UILevelGameProgress>()->update(clamp01(depth / *_finishZ));
 }
 
 } // namespace ys
