@@ -41,6 +41,12 @@ TEST_F(InventoryTest, UpgradesChargeTheirCostOnlyWhenPaidWithMoney) {
     EXPECT_EQ(*balances, (std::vector<float>{0, 200, 0}));
     EXPECT_EQ(upgrades->size(), 2u);
     EXPECT_EQ(InstantData::moneyEarned(), 299);
+
+    ASSERT_EQ(outbox("publisher").size(), 1u);
+    const Document paid = Document::parse(outbox("publisher")[0], "transaction");
+    EXPECT_EQ(paid.root()["level"].asInt(), Inventory::level() - 1);
+    EXPECT_EQ(paid.root()["amount"].asInt(), -200);
+    EXPECT_EQ(paid.root()["final_amount"].asInt(), 0);
 }
 
 TEST_F(InventoryTest, ARunStartsFromUpgradesGloveAndYear) {

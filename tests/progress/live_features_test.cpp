@@ -7,6 +7,7 @@
 #include "progress/rewards/rewards_manager.h"
 #include "progress/shop/shop_manager.h"
 #include "progress/stats/instant_data.h"
+#include "services/publisher/marlune.h"
 #include "support/progress_fixture.h"
 
 namespace ys {
@@ -82,9 +83,15 @@ TEST_F(LiveFeatures, TheShopHidesWhatIsOwnedReachedOrNotYetEarned) {
     EXPECT_TRUE(shop->CheckAddItemCondition({"skipit"}));
     Inventory::GiveUnlimitedInventoryItem<SkipitTicketItemSO>();
     EXPECT_FALSE(shop->CheckAddItemCondition({"skipit"}));
+}
 
-    const auto offer = shop->start(ShopManager::RunLogicPopupOfferMetaDataRoutine(OfferTriggerPoint::LevelLoaded));
+TEST_F(LiveFeatures, AnOfferWithoutItsPopupDoesNotHoldTheRun) {
+    start();
+    Marlune::LevelStarted(50, "");
+    const auto offer =
+        ShopManager::instance()->start(ShopManager::RunLogicPopupOfferMetaDataRoutine(OfferTriggerPoint::LevelLoaded));
     EXPECT_TRUE(stepUntil([&] { return !offer.running(); }, 2));
+    EXPECT_EQ(logged("Returning Offer data"), 1);
 }
 
 TEST_F(LiveFeatures, ErasGiveTheFirstPetAndUltimateAndOfferTheRest) {
