@@ -87,7 +87,8 @@ TEST_F(ToastTest, RunEndsTheAttackAndWhatWaitsButNotTheMagazine) {
 }
 
 TEST_F(ToastTest, NewEraGivesTheFirstUltimateAndHoldsTheStartForThePet) {
-    InventoryManager::addMoreYearAsPermanent(55); // past one era, into the next
+    InventoryManager::backpackSo().ultimateSaveDatas.clear(); // without the first era's gift
+    InventoryManager::addMoreYearAsPermanent(55);             // past one era, into the next
     stepSeconds(1);
     EXPECT_TRUE(shows("Wild Frontier"));
     EXPECT_EQ(InventoryManager::backpackSo().selectedUltimateId, "damage");

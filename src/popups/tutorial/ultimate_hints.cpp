@@ -5,6 +5,7 @@
 #include "engine/input/input.h"
 #include "engine/tween/transform_tweens.h"
 #include "platform/preferences.h"
+#include "popups/tutorial/tutorial_manager.h"
 #include "run/flow/game_manager.h"
 #include "run/ultimates/ultimate_manager.h"
 
@@ -12,6 +13,14 @@ namespace ys {
 
 REGISTER(UIDoubleTapTutorial);
 REGISTER(UICooldownTutorial);
+
+namespace {
+/// A guided tutorial has the screen, and the pause, to itself.
+bool isTutorialRunning() {
+    const auto tutorials = TutorialManager::registeredInstance();
+    return tutorials && tutorials->hasActiveTutorial();
+}
+} // namespace
 
 void UIDoubleTapTutorial::fields(Fields& f) {
     f("_container", _container)("_hand", _hand)("_prompt", _prompt)("_scale", _scale);
@@ -39,7 +48,7 @@ void UIDoubleTapTutorial::arm() {
 
 /// Only an ultimate's end lifts the pause, so there must still be one to start.
 void UIDoubleTapTutorial::show() {
-    if (!_activate || !UltimateManager::instance()->isCurrentUltimateAvailable()) return;
+    if (!_activate || isTutorialRunning() || !UltimateManager::instance()->isCurrentUltimateAvailable()) return;
     _container->setActive(true);
     Sequence pulse = sequence(this).appendInterval(0.5f);
     for (const float scale : {_scale, 1.f, _scale, 1.f}) pulse.append(tweenScale(*_hand, scale, 0.1f));
@@ -61,15 +70,18 @@ void UICooldownTutorial::fields(Fields& f) {
 }
 
 void UICooldownTutorial::onEnable() {
-    addListener(Events::ON_ULTIMATE_BUTTON_TUTORIAL, [this] {
-        // After the run there is no button to point at.
-        if (!GameManager::isRunning()) return;
-        _maskImage->setPosition(_refCooldownButton->position());
-        setShown(true);
-    });
+    addListener(Events::ON_ULTIMATE_BUTTON_TUTORIAL, [this] { start(showWhenFree()); });
     addListener(Events::ON_GAME_STATE_CHANGED, [this](GameState state) {
         if (state == GameState::GameOver && _container->activeSelf()) setShown(false);
     });
+}
+
+Routine UICooldownTutorial::showWhenFree() {
+    while (isTutorialRunning()) co_await nextFrame();
+    // After the run there is no button to point at.
+    if (!GameManager::isRunning()) co_return;
+    _maskImage->setPosition(_refCooldownButton->position());
+    setShown(true);
 }
 
 void UICooldownTutorial::onStart() {

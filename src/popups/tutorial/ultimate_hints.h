@@ -13,6 +13,7 @@ public:
     static constexpr std::string_view KEY_TUTORIAL_DOUBLE_TAP = "KEY_TUTORIAL_DOUBLE_TAP";
 
     void fields(Fields& f) override;
+    bool isAskingForTaps() const { return _prompt->activeInHierarchy(); }
 
 private:
     void onEnable() override;
@@ -43,6 +44,7 @@ private:
     void onEnable() override;
     void onDisable() override { removeAllListeners(); }
     void onStart() override;
+    Routine showWhenFree();
     void setShown(bool shown);
 
     Handle<SceneObject> _container;

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "framework/loading/scene_manager.h"
 #include "progress/inventory/inventory_manager.h"
+#include "progress/records/backpack_so.h"
 #include "progress/stats/instant_data.h"
 #include "run/flow/game_manager.h"
 #include "run/objectives/objective_check_point_center.h"
@@ -22,6 +23,8 @@ constexpr int menuGlance = 15;
 constexpr int trackGlance = 4;
 constexpr int menuPatience = 60 * 180;
 constexpr int runPatience = 60 * 600;
+/// The start of a track has little to shoot at.
+constexpr int ultimateWait = 60 * 7;
 
 /// Clear of every control of the start menu and the run.
 constexpr Vec2 emptySpot{540, 900};
@@ -72,6 +75,7 @@ PlayedLevel Bot::playLevel() {
     reachStartMenu();
     _played = {};
     if (_style == PlayStyle::good && buysUpgrades) buyUpgrades();
+    if (_style == PlayStyle::good) equipUltimate();
     _played.level = InventoryManager::level();
     _played.startYear = InstantData::year();
     const int prizes = InventoryManager::endgameWeaponLevel();
@@ -109,6 +113,22 @@ void Bot::buyUpgrades() {
     }
 }
 
+/// Like a curious player, once the weapon tutorial has shown it the backpack.
+void Bot::equipUltimate() {
+    const BackpackSO& backpack = InventoryManager::backpackSo();
+    if (InventoryManager::level() != 3 || backpack.hasSelectedUltimate() || !backpack.hasAnyUnlockedUltimate()) return;
+    const auto press = [this](std::string_view name) {
+        const auto button = findButton(name);
+        if (button) _game.tap(*button);
+        _game.step(2 * menuGlance);
+        return bool(button);
+    };
+    if (press("Bar/Backpack") && press("EquipmentTab"))
+        for (int swipes = 0; swipes < 10 && !press("UltimateCard/Toggle"); ++swipes)
+            _game.drag({540, 1400}, {540, 1100}, 30);
+    reachStartMenu();
+}
+
 void Bot::startRun() {
     for (int tries = 0; !GameManager::isRunning(); ++tries) {
         if (tries == 5) giveUp("start the run");
@@ -122,7 +142,10 @@ void Bot::playRun() {
     for (int frames = 0; GameManager::isRunning(); frames += trackGlance) {
         if (frames > runPatience) giveUp("finish the run");
         noteProgress();
-        if (frames % (trackGlance * 5) == 0 && answerInterface()) continue;
+        if (frames % (trackGlance * 5) == 0) {
+            if (answerInterface()) continue;
+            if (_style == PlayStyle::good && frames >= ultimateWait) useUltimate();
+        }
         if (_style == PlayStyle::good && !GameManager::isPause && Time::scale() > 0)
             steer();
         else
@@ -145,6 +168,13 @@ void Bot::steer() {
         _game.touchMove(*_finger);
         _game.step();
     }
+}
+
+void Bot::useUltimate() {
+    const auto button = readyUltimate();
+    if (!button) return;
+    liftFinger();
+    _game.tap(*button);
 }
 
 void Bot::liftFinger() {

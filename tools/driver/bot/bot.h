@@ -13,7 +13,7 @@ namespace ys {
 class ScriptedGame;
 
 enum class PlayStyle {
-    good, ///< buys the upgrades that it can pay for and steers for gain
+    good, ///< buys the upgrades that it can pay for, steers for gain and uses its ultimate
     idle, ///< buys nothing and never steers
 };
 
@@ -52,9 +52,11 @@ public:
 
 private:
     void buyUpgrades();
+    void equipUltimate();
     void startRun();
     void noteProgress();
     void steer();
+    void useUltimate();
     void liftFinger();
     /// Deals with whatever lies over the game, if anything does.
     bool answerInterface();

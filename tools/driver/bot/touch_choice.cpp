@@ -4,10 +4,15 @@
 #include "driver/scripted_game.h"
 #include "engine/canvas/interface_query.h"
 #include "engine/canvas/pointer.h"
+#include "engine/scene/scenes.h"
 #include "framework/loading/scene_manager.h"
+#include "platform/preferences.h"
 #include "popups/base/base_popup.h"
+#include "popups/tutorial/tutorial_ui.h"
+#include "popups/tutorial/ultimate_hints.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
+#include "run/ultimates/ultimate_manager.h"
 #include "ui/buttons/ui_base_video_button.h"
 #include "ui/upgrades/upgrade_button_ui.h"
 
@@ -29,6 +34,16 @@ bool isAffordableOffer(const SceneObject& button) {
            pay->Cost > 0 && pay->Cost <= InventoryManager::money();
 }
 
+/// The taps that a tutorial's hand or the double-tap hint asks for.
+std::optional<TouchChoice> followHand() {
+    if (const auto hand = findObject<TutorialHand>())
+        return TouchChoice{flipY(Vec2(hand->position())),
+                           hand->animation() == TutorialHandAnimation::DOUBLE_TAP ? 2 : 1};
+    const auto hint = GameManager::isPause ? findObject<UIDoubleTapTutorial>() : nullptr;
+    if (hint && hint->isAskingForTaps()) return TouchChoice{{540, 900}, 2};
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<TouchChoice> chooseTouch(bool spendsMoney) {
@@ -38,8 +53,14 @@ std::optional<TouchChoice> chooseTouch(bool spendsMoney) {
     for (const std::string_view name : exits)
         for (const auto& button : buttons)
             if (button.object->name() == name) return TouchChoice{pointOf(button)};
-    if (std::ranges::count(screenTexts(), "DOUBLE TAP")) return TouchChoice{{540, 900}, 2};
-    return std::nullopt;
+    return followHand();
+}
+
+std::optional<Vec2> readyUltimate() {
+    // Its first use is left to the game's own lesson.
+    if (!Preferences::hasKey(UIDoubleTapTutorial::KEY_TUTORIAL_DOUBLE_TAP)) return std::nullopt;
+    if (GameManager::isPause || !UltimateManager::instance()->isCurrentUltimateAvailable()) return std::nullopt;
+    return findButton("UltimateButton");
 }
 
 std::optional<Vec2> cheapestUpgrade() {

@@ -13,8 +13,11 @@ struct TouchChoice {
     int taps = 1;
 };
 
-/// The touch that gets past an ad, a popup or a hint; none when nothing is in the way, or it offers no exit yet.
+/// The touch that gets past an ad, a popup, a tutorial or a hint; none when nothing is in the way, or it offers no
+/// exit yet.
 std::optional<TouchChoice> chooseTouch(bool spendsMoney);
+/// The ultimate's button, when a tap on it would fire that.
+std::optional<Vec2> readyUltimate();
 /// The cheapest upgrade tile that can be paid with money.
 std::optional<Vec2> cheapestUpgrade();
 /// The footer's home tab, when another page or scene is open.
