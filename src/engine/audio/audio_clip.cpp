@@ -4,6 +4,8 @@
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
 
+#include <mutex>
+
 namespace ys {
 namespace {
 
@@ -66,6 +68,7 @@ struct AudioClip::Data {
     std::string name;
     synth::SoundRecipe recipe;
     float length;
+    std::once_flag rendered;
     AudioDevice::Samples samples;
 };
 
@@ -74,7 +77,7 @@ AudioClip AudioClip::named(std::string_view name) {
     auto& data = loaded[std::string(name)];
     if (!data) {
         const synth::SoundRecipe recipe = readRecipe(Content::document(contentName(name)).root());
-        data = std::make_shared<Data>(Data{std::string(name), recipe, recipe.duration()});
+        data = std::make_shared<Data>(std::string(name), recipe, recipe.duration());
     }
     AudioClip clip;
     clip._data = data;
@@ -98,11 +101,11 @@ const synth::SoundRecipe& AudioClip::recipe() const {
 }
 
 const AudioDevice::Samples& AudioClip::samples() const {
-    if (!_data->samples) {
+    std::call_once(_data->rendered, [this] {
         auto samples = std::make_shared<std::vector<std::int16_t>>();
         for (const float sample : _data->recipe.render()) samples->push_back(std::int16_t(toInt(sample * 32767)));
         _data->samples = samples;
-    }
+    });
     return _data->samples;
 }
 

@@ -13,7 +13,7 @@ namespace synth {
 struct SoundRecipe;
 }
 
-/// A sound of assets/sounds/. Copies share its samples, which are rendered when a device first needs them.
+/// A sound of assets/sounds/. Copies share its samples.
 class AudioClip {
 public:
     AudioClip() = default;
@@ -29,6 +29,7 @@ public:
     /// Seconds at pitch 1.
     float length() const;
     const synth::SoundRecipe& recipe() const;
+    /// Rendered at the first call, which any thread may make.
     const AudioDevice::Samples& samples() const;
 
     /// In content: a name, or null.

@@ -1,5 +1,8 @@
 #include "engine/audio/audio_output.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/content/content.h"
+
 namespace ys {
 
 bool AudioOutput::open() {
@@ -7,7 +10,18 @@ bool AudioOutput::open() {
     _device = AudioDevice::open();
     ++_generation;
     setVolume(_volume);
+    if (_device && !_renderer.joinable()) renderSoundsAhead();
     return _device != nullptr;
+}
+
+/// A sound takes some 10 ms to render, which its first play would otherwise take out of a frame.
+void AudioOutput::renderSoundsAhead() {
+    std::vector<AudioClip> clips;
+    for (const std::string& name : Content::list("sounds")) safely([&] { clips.push_back(AudioClip::named(name)); });
+    _renderer = std::jthread([clips = std::move(clips)](std::stop_token stop) {
+        for (const AudioClip& clip : clips)
+            if (!stop.stop_requested()) clip.samples();
+    });
 }
 
 void AudioOutput::restart() {

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_device.h"
 #include "engine/core/engine.h"
 
+#include <thread>
+
 namespace ys {
 
 class SceneObject;
@@ -26,9 +28,12 @@ public:
     Handle<SceneObject> listener;
 
 private:
+    void renderSoundsAhead();
+
     std::unique_ptr<AudioDevice> _device;
     int _generation = 0;
     float _volume = 1;
+    std::jthread _renderer;
 };
 
 } // namespace ys
