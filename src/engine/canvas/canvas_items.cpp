@@ -17,6 +17,8 @@ namespace {
 
 /// How far the contents of a row may stick out of it and still be drawn while the row is out of view.
 constexpr float rowOverhang = 120;
+/// Further out than anything on a canvas.
+constexpr float endless = 100000;
 
 /// The enabled components of one object that matter to a canvas.
 struct Roles {
@@ -62,8 +64,11 @@ struct Inherited {
 
 class Flattener {
 public:
-    explicit Flattener(bool onScreen) : _onScreen(onScreen) {
-        _result.clips.push_back({rectBetween({}, Screen::size())});
+    /// For the screen.
+    Flattener() { _result.clips.push_back({rectBetween({}, Screen::size())}); }
+    /// For one canvas in the world, whose boxes are kept in its own space.
+    explicit Flattener(const Canvas& canvas) : _toCanvas(glm::inverse(canvas.object().worldMatrix())) {
+        _result.clips.push_back({rectBetween(Vec2(-endless), Vec2(endless))});
     }
 
     void addRoot(const Canvas& canvas) { addLayer(canvas, {}); }
@@ -101,8 +106,8 @@ private:
             push(graphic, nullptr, shown ? state.alpha : 0, graphic->raycastTarget);
         if (roles.control) push(nullptr, roles.control, state.alpha, roles.control->raycastTarget);
 
-        if (_onScreen && roles.rect && (roles.mask || roles.clipsBox)) state.clip = addClip(roles, matrix, state.clip);
-        state.isRow = roles.laysOut && state.clip != 0;
+        if (roles.rect && (roles.mask || roles.clipsBox)) state.clip = addClip(roles, matrix, state.clip);
+        state.isRow = roles.laysOut && state.clip != 0 && !_toCanvas;
         for (int i = 0; i < object.childCount(); ++i) {
             SceneObject& child = object.child(i);
             if (!child.activeSelf()) continue;
@@ -138,14 +143,15 @@ private:
     int addClip(const Roles& roles, const Mat4& matrix, int outer) {
         CanvasClip clip = _result.clips[outer];
         const bool inverted = roles.mask && roles.mask->inverted;
-        if (!inverted) clip.box = intersection(clip.box, boundsOf(roles.rect->rect(), matrix));
+        const Rect box = boundsOf(roles.rect->rect(), _toCanvas ? *_toCanvas * matrix : matrix);
+        if (!inverted) clip.box = intersection(clip.box, box);
         const Image* shape = roles.mask ? dynamic_cast<const Image*>(roles.graphics[0]) : nullptr;
         if (shape && (shape->sprite() || inverted)) clip = {clip.box, shape, matrix, inverted};
         _result.clips.push_back(clip);
         return int(_result.clips.size()) - 1;
     }
 
-    bool _onScreen;
+    std::optional<Mat4> _toCanvas; // none on the screen
     std::vector<Layer> _layers;
     CanvasItems _result;
 };
@@ -183,14 +189,14 @@ bool CanvasItems::dropCovered() {
 }
 
 CanvasItems screenItems() {
-    Flattener flattener(true);
+    Flattener flattener;
     for (const Canvas* canvas : systemOf<CanvasSystem>().canvases)
         if (canvas->isScreenRoot()) flattener.addRoot(*canvas);
     return flattener.finish();
 }
 
 CanvasItems worldItems(const Canvas& canvas) {
-    Flattener flattener(false);
+    Flattener flattener(canvas);
     flattener.addRoot(canvas);
     return flattener.finish();
 }

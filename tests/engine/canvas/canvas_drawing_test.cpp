@@ -58,6 +58,20 @@ TEST_F(CanvasDrawingTest, FillsMasksAndGroupsShapeThePicture) {
     EXPECT_TRUE(shows({150, -600}, blue));
 }
 
+TEST_F(CanvasDrawingTest, AMaskClipsACanvasInTheWorldHoweverItIsTurned) {
+    Screen::setWindowSize(viewport.width, viewport.height);
+    spawn(R"({"Camera": {"fieldOfView": 90}})"); // at a distance of 9.6, a hundredth of a unit is one of the screen
+    spawn(R"({"rotation": [0, 0, 45], "scale": 0.01, "Canvas": {"worldSpace": true},
+      "RectTransform": {"size": 1200}, "Image": {"color": "#0000ff"}, "children": [
+        {"name": "Box", "RectTransform": {"size": 200}, "RectMask": {},
+         "children": [{"name": "Wide", "RectTransform": {"size": 600}, "Image": {"color": "#ff0000"}}]}]})")
+        ->setPosition({1, 0, 9.6f});
+    drawFrame(viewport);
+    for (const Vec2& inside : {Vec2(220, 0), Vec2(100, -120)}) EXPECT_TRUE(shows(inside, red));
+    for (const Vec2& outside : {Vec2(190, 90), Vec2(10, 90), Vec2(10, -90), Vec2(190, -90)})
+        EXPECT_TRUE(shows(outside, blue));
+}
+
 TEST_F(CanvasDrawingTest, BatchingKeepsWhatOverlapsInOrder) {
     const FrameStats stats = draw(R"([
       {"name": "Row", "repeat": {"count": 8, "step": [0, 100, 0]}, "RectTransform": {"size": [400, 90]},
