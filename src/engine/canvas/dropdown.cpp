@@ -66,9 +66,11 @@ void Dropdown::open() {
     // Below the control where there is room, otherwise above it.
     const Rect own = rectTransform().worldRect();
     const float rowHeight = rowTemplate->rectTransform().size().y;
-    const float height = rowHeight * std::min(float(_options.size()), maxRowsShown);
+    RectTransform& panel = RectTransform::of(*scroll->object().parent());
+    const float frame = -scroll->rectTransform().sizeDelta().y;
+    const float height = frame + rowHeight * std::min(float(_options.size()), maxRowsShown);
     const float bottom = own.y >= height ? own.y - height : std::min(own.max().y, Screen::size().y - height);
-    scroll->rectTransform().setOffsets({own.x, bottom}, {own.max().x, bottom + height});
+    panel.setOffsets({own.x, bottom}, {own.max().x, bottom + height});
     scroll->setNormalizedPosition(
         scroll->positionCentring(RectTransform::of(scroll->content()->object().child(_value))));
 }
