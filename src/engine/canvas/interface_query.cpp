@@ -37,7 +37,9 @@ InterfaceView queryInterface() {
     };
 
     InterfaceView view;
-    for (const CanvasItem& item : screen.items) {
+    CanvasItems drawn = screen;
+    drawn.dropCovered();
+    for (const CanvasItem& item : drawn.items) {
         const auto* text = dynamic_cast<const Text*>(item.graphic);
         if (!text || item.alpha * text->alpha() < faintest) continue;
         InterfaceView::Label label{item.object, text->plainText(), inView(item, text->textRect())};

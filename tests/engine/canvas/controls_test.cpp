@@ -7,6 +7,7 @@
 #include "engine/canvas/slider.h"
 #include "engine/canvas/toggle.h"
 #include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "support/engine_fixture.h"
 
 namespace ys {
@@ -76,6 +77,15 @@ TEST_F(ControlsTest, TheTopmostTargetTakesTheTouchAndTheQueryAgrees) {
     button->object().addComponent<Canvas>()->setSortingOrder(1);
     ASSERT_EQ(queryInterface().buttons.size(), 1u);
     EXPECT_EQ(queryInterface().buttons[0].texts, std::vector<std::string>{"Buy"});
+}
+
+TEST_F(ControlsTest, TheQueryLeavesOutTextsUnderAnOpaquePage) {
+    add<Component>(R"("Text": {"text": "Under"})");
+    const auto page = add<CanvasGroup>(R"("CanvasGroup": {"alpha": 0.5}, "Image": {})");
+    RectTransform::of(page->object()).setSize(Screen::size() * 2.f);
+    EXPECT_EQ(queryInterface().texts.size(), 1u);
+    page->alpha = 1;
+    EXPECT_TRUE(queryInterface().texts.empty());
 }
 
 TEST_F(ControlsTest, ATouchIsOverTheInterfaceInItsFirstAndLastFrame) {
