@@ -2,6 +2,7 @@
 
 #include "app/application.h"
 #include "engine/core/format.h"
+#include "platform/log_file.h"
 
 #include <CLI/CLI.hpp>
 
@@ -24,6 +25,13 @@ void addInteger(CLI::App& parser, const std::string& name, Target& target, const
         target = *value;
     };
     parser.add_option_function<std::string>(name, read, help)->type_name("INT");
+}
+
+/// Shows the first few errors, and no more, so that a caller who never reads stderr cannot fill its pipe.
+void echoError(LogType type, std::string_view message) {
+    static int echoed = 0;
+    if (type != LogType::Log && type != LogType::Warning && ++echoed <= 20)
+        std::cerr << logRecord(type, message.substr(0, 500)) << '\n';
 }
 
 /// None when only the help was asked for.
@@ -56,6 +64,7 @@ std::optional<Options> parseOptions(int argc, char** argv, bool scripted) {
 } // namespace
 
 int runProgram(int argc, char** argv, bool scripted, void (*run)(const Options&)) {
+    const Log::Subscription echo(echoError);
     try {
         if (const auto options = parseOptions(argc, argv, scripted)) run(*options);
         return 0;

@@ -1,7 +1,6 @@
 #include "driver/commands.h"
 #include "driver/scripted_game.h"
 #include "engine/core/format.h"
-#include "platform/log_file.h"
 
 #include <unistd.h>
 
@@ -20,16 +19,8 @@ std::FILE* claimStdout() {
     return replies;
 }
 
-/// Shows the first few errors, and no more, so that a caller who never reads stderr cannot fill its pipe.
-void echoError(LogType type, std::string_view message) {
-    static int echoed = 0;
-    if (type != LogType::Log && type != LogType::Warning && ++echoed <= 20)
-        std::cerr << logRecord(type, message.substr(0, 500)) << '\n';
-}
-
 void drive(const Options& options) {
     std::FILE* replies = claimStdout();
-    const Log::Subscription echo(echoError);
     ScriptedGame game(options);
     game.application().start();
     for (std::string line; !quitRequested() && std::getline(std::cin, line);) {

@@ -101,7 +101,10 @@ Routine SceneManager::swapScenes(std::string sceneName) {
     if (!_currentScene.empty()) operations.push_back(Scenes::unloadAsync(_currentScene));
     _currentScene = sceneName;
     operations.push_back(Scenes::loadAsync(sceneName));
-    operations.back()->completed.add([sceneName] { Scenes::setActive(*Scenes::find(sceneName)); });
+    operations.back()->completed.add([sceneName] {
+        // A scene that could not be built has logged why.
+        if (const auto scene = Scenes::find(sceneName)) Scenes::setActive(*scene);
+    });
 
     for (float progress = 0; progress < 1;) {
         co_await endOfFrame();
