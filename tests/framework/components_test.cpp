@@ -5,8 +5,10 @@
 #include "engine/scene/scenes.h"
 #include "framework/events/contact_forwarding.h"
 #include "framework/loading/transition_scene_manager.h"
+#include "framework/util/animator_component.h"
 #include "framework/util/camera_helpers.h"
 #include "framework/util/ui_components.h"
+#include "platform/window.h"
 #include "support/engine_fixture.h"
 
 namespace ys {
@@ -74,6 +76,48 @@ TEST_F(FrameworkComponentTest, TheFieldOfViewFollowsTheScreen) {
         EXPECT_EQ(camera->getComponent<Camera>()->fieldOfView, degrees);
         camera->destroyImmediately();
     }
+}
+
+TEST_F(FrameworkComponentTest, AWrappedAnimatorRestsAtItsStartAndKeepsOneTrigger) {
+    const auto figure = spawn(R"({"AnimatorComponent": {"_animator": "."},
+        "Animator": {"controller": {"type": "AnimatorController", "states": {"idle": {},
+            "walk": {"clip": {"tracks": {"Arm": {"ease": "Linear", "position": [0, [0, 0, 2]]}}}}}}},
+        "children": [{"name": "Arm"}]})");
+    const auto wrapper = figure->getComponent<AnimatorComponent>();
+    wrapper->playAnimation("walk");
+    step(30);
+    ASSERT_GT(figure->child(0).position().z, 0.5f);
+    wrapper->stopAnimation();
+    step(30);
+    EXPECT_EQ(figure->child(0).position().z, 0);
+    wrapper->resumeAnimation();
+    step(30);
+    EXPECT_GT(figure->child(0).position().z, 0.5f);
+
+    wrapper->setTrigger("Jump");
+    wrapper->setTrigger("Run");
+    EXPECT_FALSE(wrapper->animator()->getBool("Jump"));
+    EXPECT_TRUE(wrapper->animator()->getBool("Run"));
+}
+
+TEST_F(FrameworkComponentTest, ACameraIsCapturedMeasuredAndAimedThrough) {
+    const Window window(Window::Kind::Offscreen, {54, 96});
+    Screen::setWindowSize(54, 96);
+    const auto camera = spawn(R"({"Camera": {}})")->getComponent<Camera>();
+    // It fills the upper half of the view.
+    spawn(R"({"MeshRenderer": {"model": {"quad": 40, "glow": 1}, "tint": "#ff0000"}})")->setPosition({0, 20, 5});
+    const SpritePixels picture = Utils::getScreenshot(*camera);
+    EXPECT_GT(picture.rgba.at(0), 250);
+    EXPECT_LT(picture.rgba.at(1), 5);
+
+    float ratio = 0;
+    const Color corner{picture.rgba[0] / 255.f, picture.rgba[1] / 255.f, picture.rgba[2] / 255.f, 1};
+    startTask(RenderTextureHelper::getMatchRatio(picture, 0.1f, corner, 4, [&](float found) { ratio = found; }));
+    step(20);
+    EXPECT_NEAR(ratio, 0.5f, 0.06f);
+
+    const Vec3 hit = PhysicsHelper::raycastPlane({{0, 0, 1}, {0, 0, 5}}, Screen::size() / 2.f);
+    EXPECT_LT(glm::distance(hit, Vec3(0, 0, 5)), 1e-3f);
 }
 
 } // namespace

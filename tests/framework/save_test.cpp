@@ -152,6 +152,14 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndTheGameGoesOn) {
     }
 }
 
+TEST_F(SaveTest, WhatADamagedSaveLeavesIsANewPlayersProgress) {
+    store("null"); // read as a file that says nothing, which leaves every record as it is authored
+    const auto database = spawn(R"({"extends": "boot/database"})")->getComponent<Database>();
+    const std::string authored = database->GetSaveDataJson(true);
+    database->ResetDatabase();
+    EXPECT_EQ(database->GetSaveDataJson(true), authored);
+}
+
 TEST_F(SaveTest, AFailingMigrationIsUndoneAndTheNextOneRuns) {
     store(R"({"Test.Purse":{"coins":10}})");
     open(R"({"type": "Bonus", "fails": true}, {"type": "Bonus"})");

@@ -130,6 +130,7 @@ void Animator::advance(Playback& playback, float delta) const {
 }
 
 void Animator::pose() {
+    if (!_current.state) return;
     const auto add = [&](const Playback& playback, float share) {
         const AnimationClip& clip = playback.state->clip;
         const float offset = getFloat(playback.state->offsetParameter) * clip.length();

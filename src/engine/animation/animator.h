@@ -23,6 +23,8 @@ public:
     /// Cuts to a state. Without a time, a state that is playing already goes on.
     void play(AnimatorId state, std::optional<float> normalizedTime = {});
     void crossFade(AnimatorId state, float seconds, float normalizedTime = 0);
+    /// Moves the parts now, instead of in the late step.
+    void pose();
     bool hasState(AnimatorId state) const { return _controller && _controller->find(state); }
     /// During a cross-fade, the state that is taking over.
     bool isInState(AnimatorId state) const { return _current.state && _current.state->id == state; }
@@ -60,7 +62,6 @@ private:
     void enter(const AnimatorState& state, float fade, float normalizedTime);
     void followTransitions();
     void advance(Playback& playback, float delta) const;
-    void pose();
 
     Handle<AnimatorController> _controller;
     std::vector<std::pair<AnimatorId, float>> _parameters;

@@ -40,6 +40,7 @@ void AnimatorComponent::resetAnimation() {
 
 void AnimatorComponent::stopAnimation() {
     resetAnimation();
+    _animator->pose();
     pauseAnimation();
 }
 

@@ -73,6 +73,11 @@ TEST_F(Templates, ExtendOverrideAndTakeParameters) {
     EXPECT_NEAR(object->find("Peg2")->position().x, 1, 1e-5f);
 }
 
+TEST_F(Templates, ARepeatedChildMayFallOnTheOrigin) {
+    const auto row = spawn(R"({"children": [{"position": [-2, 0, 0], "repeat": {"count": 3, "step": [2, 0, 0]}}]})");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(row->child(i).localPosition(), Vec3(2 * i - 2, 0, 0));
+}
+
 TEST_F(Templates, CopiesRemapInnerReferencesAndShareTheRest) {
     ys::Content::provide("data/test/a", R"({"type": "SampleAsset", "size": 3, "other": "test/b"})");
     ys::Content::provide("data/test/b", R"({"extends": "test/a", "other": "test/a"})");
