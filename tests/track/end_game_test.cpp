@@ -1,12 +1,11 @@
-#include "engine/content/content.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
-#include "progress/calendar/calendar_data_so.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/level_manager.h"
 #include "run/player/player_controller.h"
+#include "support/calendar_day.h"
 #include "support/run_fixture.h"
 #include "track/end_game/end_game_targets.h"
 #include "track/pickups/block_money.h"
@@ -136,13 +135,8 @@ class CalendarEndGame : public EndGame, public testing::WithParamInterface<Calen
 TEST_P(CalendarEndGame, TheObjectiveChoosesTheSectionAndEachSectionEndsTheRun) {
     const auto [objective, section, endsAfter, isWon] = GetParam();
     loadFinish();
-    Content::provide("data/levels/day", fmt::format(R"({{"type": "LevelSO", "levelTemplateRef": "levels/test",
-        "levelType": "Calendar", "objectives": ["objectives/{}"]}})",
-                                                    objective));
     const Handle<PlayerController> old = player();
-    const auto day = std::make_shared<CalendarDataSO::DayData>();
-    LevelManager::instance()->goToCalendarLevel(
-        {std::make_shared<CalendarDataSO::MonthData>(), day, loadAsset<LevelSO>("levels/day")});
+    const auto day = goToTestDay(objective);
     ASSERT_TRUE(stepUntil([&] { return !old; }));
     waitForMenu();
     startRun();

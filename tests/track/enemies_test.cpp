@@ -1,5 +1,3 @@
-#include "engine/content/content.h"
-#include "progress/calendar/calendar_data_so.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
 #include "run/enemies/boss_enemy_controller.h"
@@ -8,6 +6,7 @@
 #include "run/levels/level_manager.h"
 #include "run/player/player_controller.h"
 #include "run/ultimates/ultimate_manager.h"
+#include "support/calendar_day.h"
 #include "support/prop_fixture.h"
 #include "track/guards/enemy_parts.h"
 #include "track/guards/guard_holder.h"
@@ -100,12 +99,8 @@ TEST_F(Enemies, OnlyPlainGuardsAreCountedAndALateHolderKeepsTheCount) {
 
 TEST_F(Enemies, ACalendarDayEndsWithTheDeathOfItsOwnBoss) {
     loadTrack(R"({"extends": "track/finish", "position": [0, 0, 10]})");
-    Content::provide("data/levels/day", R"({"type": "LevelSO", "levelTemplateRef": "levels/test",
-        "levelType": "Calendar", "bossId": 2, "objectives": ["objectives/boss"]})");
     const Handle<PlayerController> old = player();
-    const auto day = std::make_shared<CalendarDataSO::DayData>();
-    LevelManager::instance()->goToCalendarLevel(
-        {std::make_shared<CalendarDataSO::MonthData>(), day, loadAsset<LevelSO>("levels/day")});
+    const auto day = goToTestDay("boss", 2);
     ASSERT_TRUE(stepUntil([&] { return !old; }));
     waitForMenu();
     startRun();
