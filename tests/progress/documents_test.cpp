@@ -3,6 +3,7 @@
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/glove_so.h"
 #include "progress/definitions/pet_so.h"
+#include "progress/definitions/remote_config_so.h"
 #include "progress/definitions/weapon_so.h"
 #include "progress/eras/casual_manager.h"
 #include "progress/leaderboard/leaderboard_manager.h"
@@ -94,6 +95,16 @@ TEST_F(Documents, WellFormedButUnusableOnesAreRefusedToo) {
     EXPECT_EQ(LeaderboardManager::instance()->CurrentLeagueName(), "Wood League");
     EXPECT_EQ(GameData::getPetDataById("cannon")->jsonData->GetLevelJsonDataByLevel(0).fireRate, 20);
     EXPECT_TRUE(ShopManager::instance()->IsShopEnabled());
+}
+
+TEST_F(Documents, WallCountsAreBoundedAndDebugValuesStayInTheEditor) {
+    remote("wall_initial_count_integer", "30");
+    remote("wall_max_line_integer", "2147483647");
+    start();
+    RemoteConfigSO config;
+    config.isDebugMode = true;
+    EXPECT_EQ(config.wall_initial_count_integer(), 30);
+    EXPECT_EQ(config.wall_max_line_integer(), 100);
 }
 
 TEST_F(Documents, TheRemoteOrderChoosesTheWeaponOfAYear) {

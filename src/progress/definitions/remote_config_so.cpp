@@ -2,11 +2,25 @@
 
 #include "engine/content/fields.h"
 #include "framework/remote/remote_service.h"
+#include "platform/log.h"
 #include "platform/settings.h"
 
 namespace ys {
 
 REGISTER(RemoteConfigSO);
+
+namespace {
+
+/// The end game is built while the level loads, so a mistyped count must not be able to keep it loading for ever.
+int remoteRows(std::string_view key, int fallback) {
+    constexpr int mostRows = 1000;
+    const int rows = RemoteService::getInt(key, fallback);
+    if (rows >= 0 && rows <= mostRows) return rows;
+    Log::warning("[RemoteConfigSO] {} is not between 0 and {}; using {}.", key, mostRows, fallback);
+    return fallback;
+}
+
+} // namespace
 
 void RemoteConfigSO::fields(Fields& f) {
     f("isDebugMode", isDebugMode)("debug_wall_incremental_count_integer", debug_wall_incremental_count_integer);
@@ -25,12 +39,12 @@ bool RemoteConfigSO::overridden() const {
 
 int RemoteConfigSO::wall_incremental_count_integer() const {
     if (overridden()) return debug_wall_incremental_count_integer;
-    return RemoteService::getInt(RemoteKeys::wall_incremental_count_integer, 5);
+    return remoteRows(RemoteKeys::wall_incremental_count_integer, 5);
 }
 
 int RemoteConfigSO::wall_initial_count_integer() const {
     if (overridden()) return debug_wall_initial_count_integer;
-    return RemoteService::getInt(RemoteKeys::wall_initial_count_integer, 20);
+    return remoteRows(RemoteKeys::wall_initial_count_integer, 20);
 }
 
 bool RemoteConfigSO::wall_exponential_calculation_boolean() const {
@@ -55,7 +69,7 @@ float RemoteConfigSO::wall_value_exponential_float() const {
 
 int RemoteConfigSO::wall_max_line_integer() const {
     if (overridden()) return debug_wall_max_line_integer;
-    return RemoteService::getInt(RemoteKeys::wall_max_line_integer, 100);
+    return remoteRows(RemoteKeys::wall_max_line_integer, 100);
 }
 
 BulletDoorType RemoteConfigSO::bullet_door_variation_integer() const {
