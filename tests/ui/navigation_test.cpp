@@ -74,6 +74,16 @@ TEST_F(FooterTest, ASettlementThatIsSwitchedOffHasADeadTab) {
     EXPECT_FALSE(shows("Opens at level"));
 }
 
+TEST_F(FooterTest, TheFullRevolverToastLeadsToTheSettlement) {
+    remote("meta_availability_boolean", "true");
+    loadTrack();
+    loadAsset<DataSO>("records/data")->level = 4;
+    footer().dispatchEvent(Events::ON_MAGAZINE_SLOT_FULLED_TOAST);
+    stepSeconds(0.5f);
+    tapButton("FullMagazineToast/Banner");
+    EXPECT_TRUE(arrivesIn("MetaScene"));
+}
+
 TEST_F(FooterTest, TheNewEraToastLeadsToTheEquipment) {
     loadTrack();
     const auto toast = footer().object().parent()->getComponentInChildren<UINewEraToast>(Search::All);

@@ -1,3 +1,5 @@
+#include "driver/bot/bot.h"
+#include "driver/bot/level_jump.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/behaviour.h"
@@ -84,6 +86,40 @@ TEST_F(ToastTest, RunEndsTheAttackAndWhatWaitsButNotTheMagazine) {
     GameManager::setGameState(GameState::GamePlay);
     stepSeconds(0.6f);
     EXPECT_TRUE(shows("revolver is full"));
+}
+
+TEST_F(ToastTest, LeavesTheMenusButtonsAndCountersInView) {
+    attackBy("Ada");
+    stepSeconds(0.5f);
+    const Rect banner = RectTransform::of(findObject<UIReceiveAttackToast>()->object()).worldRect();
+    const auto canvas = findObjectNamed("Base Canvas");
+    for (const char* name : {"MoneyBox", "BulletBox", "GunOffers", "CalendarSlot", "PassSlot"}) {
+        const Rect other = RectTransform::of(*canvas->findDescendant(name)).worldRect();
+        const Vec2 gap = glm::abs(other.center() - banner.center()) - (other.size() + banner.size()) / 2.f;
+        EXPECT_GT(std::max(gap.x, gap.y), 0) << name;
+    }
+}
+
+TEST_F(ToastTest, NoneShowsInACalendarLevel) {
+    Bot bot(game());
+    jumpToDay(bot, 3);
+    fillMagazine();
+    stepSeconds(0.5f);
+    EXPECT_TRUE(shows("3. Days"));
+    EXPECT_FALSE(shows("revolver is full"));
+}
+
+TEST_F(ToastTest, APetClaimedByWayOfTheNewEraIsNotOfferedAgainAtHome) {
+    InventoryManager::addSkipitTicket(1);
+    InventoryManager::addMoreYearAsPermanent(55);
+    for (const char* button : {"NewEraToast/Container/Card", "CLAIM", "Bar/Home"}) {
+        stepSeconds(0.8f);
+        tapButton(button);
+    }
+    stepSeconds(0.5f);
+    EXPECT_TRUE(InventoryManager::getCurrentPetSO());
+    EXPECT_FALSE(shows("NEW PET"));
+    EXPECT_TRUE(GameManager::instance()->isAvailableToStart);
 }
 
 TEST_F(ToastTest, NewEraGivesTheFirstUltimateAndHoldsTheStartForThePet) {

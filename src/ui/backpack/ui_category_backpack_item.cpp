@@ -18,12 +18,13 @@ void UICategoryBackpackItem::fields(Fields& f) {
 }
 
 void UICategoryBackpackItem::onEnable() {
-    const auto refresh = &UICategoryBackpackItem::Refresh;
-    for (const auto event : {Events::ON_PET_EQUIP, Events::ON_PET_UNEQUIP, Events::ON_PET_LEVEL_UPGRADE})
-        addListener(event, refresh);
-    for (const auto event : {Events::ON_ULTIMATE_EQUIP, Events::ON_ULTIMATE_UNEQUIP, Events::ON_ULTIMATE_LEVEL_UPGRADE})
-        addListener(event, refresh);
-    addListener(Events::ON_PERMANENTLY_YEAR_ADDED, refresh);
+    addListener(Events::ON_PET_EQUIP, &UICategoryBackpackItem::OnPetEquip);
+    addListener(Events::ON_PET_UNEQUIP, &UICategoryBackpackItem::OnPetUnequip);
+    addListener(Events::ON_PET_LEVEL_UPGRADE, &UICategoryBackpackItem::OnPetUpgraded);
+    addListener(Events::ON_ULTIMATE_EQUIP, &UICategoryBackpackItem::OnUltimateEquip);
+    addListener(Events::ON_ULTIMATE_UNEQUIP, &UICategoryBackpackItem::OnUltimateUnequip);
+    addListener(Events::ON_ULTIMATE_LEVEL_UPGRADE, &UICategoryBackpackItem::OnUltimateUpgraded);
+    addListener(Events::ON_PERMANENTLY_YEAR_ADDED, &UICategoryBackpackItem::OnPermanentlyYearAdded);
     _viewButton->onClick.add(this, &UICategoryBackpackItem::OnViewButtonClicked);
     _rewardedButton->onSuccess.add(this, &UICategoryBackpackItem::OnRewardedButtonSuccess);
     _rewardedButton->onStatusChanged.add(this, &UICategoryBackpackItem::OnRewardedButtonStatusChanged);

@@ -41,6 +41,13 @@ protected:
     void EnableTimer(DateTime startTime, DateTime finishTime);
     void DisableTimer();
     virtual void Refresh() = 0;
+    virtual void OnPetEquip() { Refresh(); }
+    virtual void OnPetUnequip() { Refresh(); }
+    virtual void OnPetUpgraded() { Refresh(); }
+    virtual void OnUltimateEquip() { Refresh(); }
+    virtual void OnUltimateUnequip() { Refresh(); }
+    virtual void OnUltimateUpgraded() { Refresh(); }
+    virtual void OnPermanentlyYearAdded() { Refresh(); }
     virtual void OnViewButtonClicked();
     /// The offered item has been paid for.
     virtual void claim() = 0;
