@@ -11,6 +11,7 @@
 #include "services/ads/ads_manager.h"
 #include "services/ads/px_advertisement_manager.h"
 #include "support/run_fixture.h"
+#include "ui/hud/ui_year_controller.h"
 #include "ui/layout/ui_safe_area.h"
 #include "ui/settings/contact_us_ui.h"
 #include "ui/upgrades/ui_dual_gun_button.h"
@@ -96,6 +97,10 @@ TEST_F(StartMenu, TheTilesStandClearOfTheBanner) {
     ASSERT_TRUE(stepUntil([] { return UISafeArea::isBannerReady; }));
     EXPECT_FLOAT_EQ(RectTransform::of(*findObjectNamed("AboveBanner")).offsetMin().y,
                     PXAdvertisementManager::Instance().GetBannerHeight() - 32);
+    step();
+    const Rect year = RectTransform::of(*findObject<UIYearController>()->object().find("Plate")).worldRect();
+    const Rect tile = RectTransform::of(findObject<UpgradeButtonUI>()->object()).worldRect();
+    EXPECT_GT(year.center().y - tile.center().y, (year.size().y + tile.size().y) / 2) << "under the year marker";
 }
 
 TEST_F(StartMenu, ASwitchClicksAndSavesItsFlag) {

@@ -101,7 +101,7 @@ TEST_F(ToastTest, LeavesTheMenusButtonsAndCountersInView) {
 }
 
 TEST_F(ToastTest, NoneShowsInACalendarLevel) {
-    Bot bot(game());
+    Bot bot(game(), PlayStyle::idle);
     jumpToDay(bot, 3);
     fillMagazine();
     stepSeconds(0.5f);
