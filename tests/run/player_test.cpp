@@ -8,6 +8,7 @@
 #include "progress/stats/instant_data.h"
 #include "run/bullets/bullet_factory.h"
 #include "run/flow/game_manager.h"
+#include "run/levels/level_manager.h"
 #include "run/player/move_controller.h"
 #include "run/player/player_controller.h"
 #include "run/weapons/weapon_controller.h"
@@ -139,6 +140,27 @@ TEST_F(Runner, ThreeWeaponsFireFromThePoolAndOnlyOneIsTheRunner) {
     stepSeconds(2);
     EXPECT_EQ(runnerPosition().z, z);
     EXPECT_TRUE(findObjects<Bullet>().empty());
+}
+
+TEST_F(Runner, ShotsInTheAirEndWithTheLevelAndThePoolStaysWarm) {
+    loadTrack();
+    startRun();
+    InstantData::setFireRate(0.0625f);
+    stepSeconds(1);
+    findObjects<Bullet>().at(0)->object().destroy(); // as a prop might
+    const Handle<PlayerController> old = &player();
+    LevelManager::instance()->goToNextLevel();
+    ASSERT_TRUE(stepUntil([&] { return !old; }));
+    EXPECT_EQ(BulletFactory::inUseCount(), 0);
+    EXPECT_TRUE(findObjects<Bullet>().empty());
+
+    waitForMenu();
+    startRun();
+    InstantData::setFireRate(0.0625f);
+    stepSeconds(2);
+    const int objects = liveObjectCount();
+    stepSeconds(2);
+    EXPECT_EQ(liveObjectCount(), objects);
 }
 
 TEST_F(Runner, GildingTwiceStillRestoresTheMaterials) {
