@@ -3,10 +3,12 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "progress/definitions/game_data.h"
 #include "progress/definitions/weapon_so.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
 #include "run/bullets/bullet_factory.h"
+#include "run/enemies/enemies.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/level_manager.h"
 #include "run/player/move_controller.h"
@@ -87,13 +89,15 @@ TEST_F(Runner, SteersWithinTheRoadAndOnItsOwnSideOfAWall) {
 }
 
 TEST_F(Runner, SpeedIntervalAndRangeDoNotDependOnTheFrameRate) {
-    loadTrack();
+    loadTrack(R"({"extends": "track/horde", "position": [0, 0, 400], "with": {"count": 1, "distance": 400}})");
     startRun();
+    send(Events::ON_NEW_PET_ADDED, GameData::getPetDataById("cannon")); // a volley each 0.5 s, as the weapon
+    const auto horde = findObject<HoardEnemyController>();
     for (const int rate : {30, 60, 144}) {
-        const float startZ = runnerPosition().z;
+        const float startZ = runnerPosition().z, hordeZ = horde->object().position().z;
         std::set<const Bullet*> flying;
         std::map<const Bullet*, float> origins;
-        int shots = 0;
+        std::map<bool, int> shots; // by whether the pet fired them
         float reach = 0;
         for (const auto& bullet : findObjects<Bullet>()) flying.insert(bullet);
         for (int frame = 0; frame < rate * 5; ++frame) {
@@ -102,13 +106,15 @@ TEST_F(Runner, SpeedIntervalAndRangeDoNotDependOnTheFrameRate) {
             for (const auto& bullet : findObjects<Bullet>()) {
                 now.insert(bullet);
                 const float z = bullet->object().position().z;
-                if (!flying.contains(bullet)) origins[bullet] = z, ++shots;
-                if (origins.contains(bullet)) reach = std::max(reach, z - origins[bullet]);
+                const bool isPets = bullet->type() == BulletType::CannonLevel1;
+                if (!flying.contains(bullet)) origins[bullet] = z, ++shots[isPets];
+                if (origins.contains(bullet) && !isPets) reach = std::max(reach, z - origins[bullet]);
             }
             flying = now;
         }
         EXPECT_NEAR(runnerPosition().z - startZ, 50, 0.05f) << rate;
-        EXPECT_EQ(shots, 10) << rate;
+        EXPECT_NEAR(hordeZ - horde->object().position().z, 15, 0.05f) << rate;
+        EXPECT_EQ(shots, (std::map<bool, int>{{false, 10}, {true, 10}})) << rate;
         EXPECT_NEAR(reach, 29.3f, 0.8f) << rate;
     }
 }
