@@ -6,11 +6,13 @@
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/weapon_so.h"
 #include "progress/inventory/inventory_manager.h"
+#include "progress/records/backpack_so.h"
 #include "progress/stats/instant_data.h"
 #include "run/bullets/bullet_factory.h"
 #include "run/enemies/enemies.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/level_manager.h"
+#include "run/pets/base_pet_controller.h"
 #include "run/player/move_controller.h"
 #include "run/player/player_controller.h"
 #include "run/weapons/weapon_controller.h"
@@ -146,6 +148,50 @@ TEST_F(Runner, ThreeWeaponsFireFromThePoolAndOnlyOneIsTheRunner) {
     stepSeconds(2);
     EXPECT_EQ(runnerPosition().z, z);
     EXPECT_TRUE(findObjects<Bullet>().empty());
+}
+
+TEST_F(Runner, SideWeaponsAndThePetKeepTheirPlacesThroughAChangeAndIntoTheNextLevel) {
+    loadTrack({}, [] { loadAsset<BackpackSO>("records/backpack")->selectedPetId = "bertha"; });
+    InventoryManager::onBoughtDualWeapon();
+    const auto places = [] {
+        std::vector<Vec3> list;
+        for (const auto& weapon : player().weapons()) list.push_back(weapon->object().localPosition());
+        list.push_back(player().pet()->object().localPosition());
+        return list;
+    };
+    const auto expectPlaces = [&](std::vector<float> xs) {
+        const auto now = places();
+        ASSERT_EQ(now.size(), xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(now[i].x, xs[i], 0.001f) << i;
+    };
+    startRun();
+    InventoryManager::useTripleWeapon();
+    expectPlaces({0.4f, -1.2f, -0.4f, 1.6f});
+    EXPECT_NEAR(places()[2].z - places()[0].z, 0.5f, 0.001f);
+
+    send(Events::ON_DOOR_ENTER, {DoorType::Year, 10});
+    stepSeconds(0.5f);
+    expectPlaces({0.4f, -1.2f, -0.4f, 1.6f});
+    for (const auto& weapon : player().weapons()) {
+        EXPECT_EQ(weapon->weaponSO()->id, 2);
+        EXPECT_EQ(bool(weapon->collider()), weapon == player().weapons()[0]);
+    }
+    const auto fired = [this] {
+        std::set<BulletType> kinds;
+        stepSeconds(1);
+        for (const auto& bullet : findObjects<Bullet>()) kinds.insert(bullet->type());
+        return kinds.size();
+    };
+    EXPECT_EQ(fired(), 2u); // the weapon's kind and the pet's
+
+    GameManager::setGameState(GameState::GameOver);
+    const Handle<PlayerController> old = &player();
+    LevelManager::instance()->goToNextLevel();
+    ASSERT_TRUE(stepUntil([&] { return !old; }));
+    waitForMenu();
+    startRun();
+    expectPlaces({0, -1, 1.4f}); // the triple weapon was for one run
+    EXPECT_EQ(fired(), 2u);
 }
 
 TEST_F(Runner, ShotsInTheAirEndWithTheLevelAndThePoolStaysWarm) {
