@@ -4,7 +4,7 @@
 #include "popups/tutorial/ultimate_hints.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
-#include "run/bullets/bullet.h"
+#include "run/bullets/bullet_factory.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/level_manager.h"
 #include "run/player/player_controller.h"
@@ -168,6 +168,8 @@ TEST_F(Ultimates, SurviveShortOrUnknownRemoteRowsAndEndWithTheRun) {
     startRun();
     int completions = 0;
     UltimateManager::instance()->activateUltimate([&] { ++completions; });
+    stepSeconds(1);
+    EXPECT_GT(BulletFactory::bring(BulletType::Level1_1)->onHit(), 0) << "the era table names no golden bullets";
     GameManager::setGameState(GameState::GameOver);
     EXPECT_EQ(UltimateManager::globalSpeedFactor, 1);
     EXPECT_FALSE(hasButton("UltimateButton"));
