@@ -49,6 +49,17 @@ TEST_F(Objectives, TheFinishOfALevelWithoutEndGameFailsTheDayForGood) {
     EXPECT_FALSE(ObjectiveCheckPointCenter::instance()->IsObjectiveCompleted() || day->isCompleted);
 }
 
+TEST_F(Objectives, TwoBumpsEndTheDayOnceAndALateKillCannotWinIt) {
+    playDay(R"("objectives/kill_3")");
+    int endings = 0;
+    GameManager::instance()->addListener(Events::ON_GAME_STATE_CHANGED,
+                                         [&](GameState state) { endings += state == GameState::GameOver; });
+    for (int bump = 0; bump < 2; ++bump) GameManager::instance()->dispatchEvent(Events::ON_HIT_OBSTACLE, {1});
+    for (int kill = 0; kill < 3; ++kill) point(PointType::KillEnemy);
+    EXPECT_EQ(endings, 1);
+    EXPECT_FALSE(ObjectiveCheckPointCenter::instance()->IsObjectiveCompleted() || day->isCompleted);
+}
+
 TEST_F(Objectives, AnOrdinaryLevelIgnoresPoints) {
     loadTrack();
     startRun();

@@ -5,9 +5,11 @@
 #include "progress/records/backpack_so.h"
 #include "run/bullets/bullet.h"
 #include "run/flow/game_manager.h"
+#include "run/levels/data_so.h"
 #include "run/pets/base_pet_controller.h"
 #include "run/pets/pet_level_object.h"
 #include "run/player/player_controller.h"
+#include "support/calendar_day.h"
 #include "support/run_fixture.h"
 
 #include <map>
@@ -101,6 +103,16 @@ TEST_F(Pets, ThePickupHoldsItsFireAndJoinsTheRunner) {
     EXPECT_FALSE(pickup);
     EXPECT_EQ(InventoryManager::collectedPetSO, cannon);
     EXPECT_GT(countShots(1), 0);
+}
+
+TEST_F(Pets, ThePickupWaitsOnItsLevelsButNotOnACalendarDay) {
+    loadTrack({}, [] { loadAsset<DataSO>("records/data")->level = 5; });
+    EXPECT_TRUE(findObject<PetLevelObject>());
+    const Handle<PlayerController> old = &player();
+    goToTestDay("finish");
+    ASSERT_TRUE(stepUntil([&] { return !old; }));
+    waitForMenu();
+    EXPECT_FALSE(findObject<PetLevelObject>());
 }
 
 } // namespace

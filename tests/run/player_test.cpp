@@ -3,11 +3,16 @@
 #include "engine/core/time.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
+#include "progress/definitions/game_data.h"
 #include "progress/definitions/weapon_so.h"
 #include "progress/inventory/inventory_manager.h"
+#include "progress/records/backpack_so.h"
 #include "progress/stats/instant_data.h"
 #include "run/bullets/bullet_factory.h"
+#include "run/enemies/enemies.h"
 #include "run/flow/game_manager.h"
+#include "run/levels/level_manager.h"
+#include "run/pets/base_pet_controller.h"
 #include "run/player/move_controller.h"
 #include "run/player/player_controller.h"
 #include "run/weapons/weapon_controller.h"
@@ -86,13 +91,15 @@ TEST_F(Runner, SteersWithinTheRoadAndOnItsOwnSideOfAWall) {
 }
 
 TEST_F(Runner, SpeedIntervalAndRangeDoNotDependOnTheFrameRate) {
-    loadTrack();
+    loadTrack(R"({"extends": "track/horde", "position": [0, 0, 400], "with": {"count": 1, "distance": 400}})");
     startRun();
+    send(Events::ON_NEW_PET_ADDED, GameData::getPetDataById("cannon")); // a volley each 0.5 s, as the weapon
+    const auto horde = findObject<HoardEnemyController>();
     for (const int rate : {30, 60, 144}) {
-        const float startZ = runnerPosition().z;
+        const float startZ = runnerPosition().z, hordeZ = horde->object().position().z;
         std::set<const Bullet*> flying;
         std::map<const Bullet*, float> origins;
-        int shots = 0;
+        std::map<bool, int> shots; // by whether the pet fired them
         float reach = 0;
         for (const auto& bullet : findObjects<Bullet>()) flying.insert(bullet);
         for (int frame = 0; frame < rate * 5; ++frame) {
@@ -101,13 +108,15 @@ TEST_F(Runner, SpeedIntervalAndRangeDoNotDependOnTheFrameRate) {
             for (const auto& bullet : findObjects<Bullet>()) {
                 now.insert(bullet);
                 const float z = bullet->object().position().z;
-                if (!flying.contains(bullet)) origins[bullet] = z, ++shots;
-                if (origins.contains(bullet)) reach = std::max(reach, z - origins[bullet]);
+                const bool isPets = bullet->type() == BulletType::CannonLevel1;
+                if (!flying.contains(bullet)) origins[bullet] = z, ++shots[isPets];
+                if (origins.contains(bullet) && !isPets) reach = std::max(reach, z - origins[bullet]);
             }
             flying = now;
         }
         EXPECT_NEAR(runnerPosition().z - startZ, 50, 0.05f) << rate;
-        EXPECT_EQ(shots, 10) << rate;
+        EXPECT_NEAR(hordeZ - horde->object().position().z, 15, 0.05f) << rate;
+        EXPECT_EQ(shots, (std::map<bool, int>{{false, 10}, {true, 10}})) << rate;
         EXPECT_NEAR(reach, 29.3f, 0.8f) << rate;
     }
 }
@@ -139,6 +148,71 @@ TEST_F(Runner, ThreeWeaponsFireFromThePoolAndOnlyOneIsTheRunner) {
     stepSeconds(2);
     EXPECT_EQ(runnerPosition().z, z);
     EXPECT_TRUE(findObjects<Bullet>().empty());
+}
+
+TEST_F(Runner, SideWeaponsAndThePetKeepTheirPlacesThroughAChangeAndIntoTheNextLevel) {
+    loadTrack({}, [] { loadAsset<BackpackSO>("records/backpack")->selectedPetId = "bertha"; });
+    InventoryManager::onBoughtDualWeapon();
+    const auto places = [] {
+        std::vector<Vec3> list;
+        for (const auto& weapon : player().weapons()) list.push_back(weapon->object().localPosition());
+        list.push_back(player().pet()->object().localPosition());
+        return list;
+    };
+    const auto expectPlaces = [&](std::vector<float> xs) {
+        const auto now = places();
+        ASSERT_EQ(now.size(), xs.size());
+        for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(now[i].x, xs[i], 0.001f) << i;
+    };
+    startRun();
+    InventoryManager::useTripleWeapon();
+    expectPlaces({0.4f, -1.2f, -0.4f, 1.6f});
+    EXPECT_NEAR(places()[2].z - places()[0].z, 0.5f, 0.001f);
+
+    send(Events::ON_DOOR_ENTER, {DoorType::Year, 10});
+    stepSeconds(0.5f);
+    expectPlaces({0.4f, -1.2f, -0.4f, 1.6f});
+    for (const auto& weapon : player().weapons()) {
+        EXPECT_EQ(weapon->weaponSO()->id, 2);
+        EXPECT_EQ(bool(weapon->collider()), weapon == player().weapons()[0]);
+    }
+    const auto fired = [this] {
+        std::set<BulletType> kinds;
+        stepSeconds(1);
+        for (const auto& bullet : findObjects<Bullet>()) kinds.insert(bullet->type());
+        return kinds.size();
+    };
+    EXPECT_EQ(fired(), 2u); // the weapon's kind and the pet's
+
+    GameManager::setGameState(GameState::GameOver);
+    const Handle<PlayerController> old = &player();
+    LevelManager::instance()->goToNextLevel();
+    ASSERT_TRUE(stepUntil([&] { return !old; }));
+    waitForMenu();
+    startRun();
+    expectPlaces({0, -1, 1.4f}); // the triple weapon was for one run
+    EXPECT_EQ(fired(), 2u);
+}
+
+TEST_F(Runner, ShotsInTheAirEndWithTheLevelAndThePoolStaysWarm) {
+    loadTrack();
+    startRun();
+    InstantData::setFireRate(0.0625f);
+    stepSeconds(1);
+    findObjects<Bullet>().at(0)->object().destroy(); // as a prop might
+    const Handle<PlayerController> old = &player();
+    LevelManager::instance()->goToNextLevel();
+    ASSERT_TRUE(stepUntil([&] { return !old; }));
+    EXPECT_EQ(BulletFactory::inUseCount(), 0);
+    EXPECT_TRUE(findObjects<Bullet>().empty());
+
+    waitForMenu();
+    startRun();
+    InstantData::setFireRate(0.0625f);
+    stepSeconds(2);
+    const int objects = liveObjectCount();
+    stepSeconds(2);
+    EXPECT_EQ(liveObjectCount(), objects);
 }
 
 TEST_F(Runner, GildingTwiceStillRestoresTheMaterials) {

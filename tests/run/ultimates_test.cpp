@@ -4,7 +4,7 @@
 #include "popups/tutorial/ultimate_hints.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
-#include "run/bullets/bullet.h"
+#include "run/bullets/bullet_factory.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/level_manager.h"
 #include "run/player/player_controller.h"
@@ -46,7 +46,10 @@ struct Ultimates : RunTest {
         waitForMenu();
     }
     static BaseUltimateSO& ultimate() { return *UltimateManager::instance()->selectedUltimateSO(); }
-    static bool hasAura() { return bool(player().weapons()[0]->object().findDescendant("WeaponAura(Clone)")); }
+    static bool hasAura(const WeaponController& weapon) {
+        return bool(weapon.object().findDescendant("WeaponAura(Clone)"));
+    }
+    static bool hasAura() { return hasAura(*player().weapons()[0]); }
 };
 
 TEST_F(Ultimates, OnlyTwoQuickTapsAfterTheStartActivate) {
@@ -103,6 +106,15 @@ TEST_P(EachUltimate, OutlastsAWeaponChangeEndsCleanlyAndWorksOnTheNextLevel) {
         step(2);
         EXPECT_TRUE(works()) << level;
         EXPECT_EQ(hasAura(), GetParam() != "money_bullet");
+        if (level == 1) {
+            // Side weapons that join during the use take it on too.
+            InventoryManager::useDualWeapon();
+            InventoryManager::useTripleWeapon();
+            step(2);
+            ASSERT_EQ(player().weapons().size(), 3u);
+            for (const auto& weapon : player().weapons())
+                EXPECT_TRUE(GetParam() == "money_bullet" ? weapon->finish().isGoldenFormActive() : hasAura(*weapon));
+        }
         if (level == 0) {
             // Left in the middle of its use.
             nextLevel();
@@ -156,6 +168,8 @@ TEST_F(Ultimates, SurviveShortOrUnknownRemoteRowsAndEndWithTheRun) {
     startRun();
     int completions = 0;
     UltimateManager::instance()->activateUltimate([&] { ++completions; });
+    stepSeconds(1);
+    EXPECT_GT(BulletFactory::bring(BulletType::Level1_1)->onHit(), 0) << "the era table names no golden bullets";
     GameManager::setGameState(GameState::GameOver);
     EXPECT_EQ(UltimateManager::globalSpeedFactor, 1);
     EXPECT_FALSE(hasButton("UltimateButton"));

@@ -40,11 +40,20 @@ void BulletFactory::initialize() {
     cacheBullets();
 }
 
+int BulletFactory::inUseCount() {
+    std::size_t count = 0;
+    for (const auto& [kind, inUse] : static_cast<const BulletFactory&>(*instance())._stock._inUseObjects)
+        count += inUse.size();
+    return int(count);
+}
+
 void BulletFactory::onSceneLoaded() {
     // The stock outlives the scene, and shots still in the air must not fly on into the next one.
     for (const auto& [kind, inUse] : FactoryStock::Lists(_stock._inUseObjects))
         for (const auto& bullet : inUse)
             if (bullet) bullet->release();
+    // Those destroyed meanwhile, by a prop or with their scene, can never come back.
+    for (auto& [kind, inUse] : _stock._inUseObjects) std::erase_if(inUse, [](const auto& bullet) { return !bullet; });
 
     if (!InventoryManager::instance()) return;
     _cacheBulletType = InventoryManager::getLevelInitWeapon()->bulletType;

@@ -15,6 +15,8 @@ public:
     void fields(Fields& f) override;
     /// Throws for a kind without a template.
     Template<> bringTemplate(BulletType type) override { return _dict.at(type); }
+    /// The bullets handed out and not yet back, of every kind.
+    static int inUseCount();
 
 private:
     void onAwake() override;

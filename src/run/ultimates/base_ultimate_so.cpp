@@ -91,6 +91,11 @@ void BaseUltimateSO::listen(EventName<> event, Action handler) {
     _subscriptions.push_back(event);
 }
 
+void BaseUltimateSO::listenToWeapons(const Action& handler) {
+    listen(Events::ON_WEAPON_CHANGED, handler);
+    listen(Events::ON_CHECK_WEAPONS_GOLDEN_STATE, handler);
+}
+
 void BaseUltimateSO::reset() {
     _screenEffectTween.kill();
     if (_screenEffectMat) _screenEffectMat->setFloat(progressProperty, 0);

@@ -91,6 +91,8 @@ protected:
     Behaviour& host() const { return *_host; }
     /// Until this use ends.
     void listen(EventName<> event, Action handler);
+    /// Until this use ends, whenever the weapon is swapped or a side weapon joins it.
+    void listenToWeapons(const Action& handler);
 
 private:
     Routine runTiming();

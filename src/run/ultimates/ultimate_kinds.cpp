@@ -39,7 +39,7 @@ void WeaponEffectUltimateSO::fields(Fields& f) {
 void WeaponEffectUltimateSO::started() {
     const auto show = [this] { player().ultimateWeaponFXActivate(meshFXTemplate, activateVFXTemplate); };
     show();
-    listen(Events::ON_WEAPON_CHANGED, show);
+    listenToWeapons(show);
 }
 
 void WeaponEffectUltimateSO::finished() {
@@ -63,7 +63,7 @@ void AutoAimUltimateSO::started() {
     _crosshair = instantiate(crosshairUITemplate, Vec3(), {}, &findObject<UIGameMenuCanvas>(Search::All)->object());
     _crosshair->setName("autoaim_crosshair");
     setUpWeapons();
-    listen(Events::ON_WEAPON_CHANGED, [this] {
+    listenToWeapons([this] {
         stopAiming();
         delayedCall(host(), 0, [this] {
             if (isInUse()) setUpWeapons();
@@ -153,8 +153,7 @@ void MoneyBulletUltimateSO::fields(Fields& f) {
 void MoneyBulletUltimateSO::started() {
     player().moneyBulletUltimateActive(goldMaterial, particleVFXTemplate, activateVFXTemplate);
     const auto gild = [this] { player().setWeaponMateiralsOnWeaponChange(goldMaterial); };
-    listen(Events::ON_WEAPON_CHANGED, gild);
-    listen(Events::ON_CHECK_WEAPONS_GOLDEN_STATE, gild);
+    listenToWeapons(gild);
 }
 
 void MoneyBulletUltimateSO::finished() {
@@ -268,7 +267,7 @@ void SpreadShotUltimateSO::started() {
         for (const auto& weapon : _weaponControllers) weapon->startSpreadShot(spreadShotAngle());
     };
     spread();
-    listen(Events::ON_WEAPON_CHANGED, spread);
+    listenToWeapons(spread);
 }
 
 void SpreadShotUltimateSO::finished() {

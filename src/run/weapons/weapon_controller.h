@@ -27,6 +27,7 @@ public:
     void removeHand();
     void updateLocalPosition(Vec3 localPosition);
 
+    Handle<WeaponSO> weaponSO() const { return _weaponSO; }
     Handle<Collider> collider() const { return _collider; }
     bool isEndGameWeapon() const { return _isEndGameWeapon; }
 
