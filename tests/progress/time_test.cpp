@@ -22,6 +22,8 @@ protected:
         EXPECT_EQ(CalendarManager::instance()->CurrentDate().year(), 2025);
         Inventory::GiveInventoryItem<NoAdsItemSO>(TimeSpan::fromHours(1));
         EXPECT_GT(Inventory::GetInventoryItem<NoAdsItemSO>()->FinishTime(), DeviceClock::utcNow());
+        Inventory::GetInventoryItem<NoAdsItemSO>()->setFinishTime(DeviceClock::utcNow().addHours(-1));
+        EXPECT_FALSE(Inventory::boughtNoAds()); // an item that ran out stays out
     }
 
     LoopbackServer server;
