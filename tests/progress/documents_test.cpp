@@ -90,7 +90,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, BrokenDocuments, testing::Values("", "null", "99
 TEST_F(Documents, WellFormedButUnusableOnesAreRefusedToo) {
     remote("pets_data_json", R"([{"id": "cannon", "levelDatas": []}])");
     remote("shop_segment_data_json", R"({"categories": [{"items": [{"enabled": true, "id": "unknown"}]}]})");
+    remote("era_data_json", R"([{"title": "Late", "startYear": 1900}, {"title": "Early", "startYear": 1800}])");
     startAll();
+    EXPECT_EQ(CasualManager::instance()->EraJsonDatas().size(), 9u);
     for (
         const char* leagues :
         {R"({"items": []})", R"({"items": [{"leagueName": "Lonely", "displayedUserCount": 1}]})",
