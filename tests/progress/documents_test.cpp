@@ -88,11 +88,20 @@ TEST_P(BrokenDocuments, GiveWayToTheBuiltInOnes) {
 INSTANTIATE_TEST_SUITE_P(Texts, BrokenDocuments, testing::Values("", "null", "99", "{oops", "[[]]"));
 
 TEST_F(Documents, WellFormedButUnusableOnesAreRefusedToo) {
-    remote("leaderboard_list_json", R"({"items": [{"leagueName": "Lonely", "displayedUserCount": 1}]})");
     remote("pets_data_json", R"([{"id": "cannon", "levelDatas": []}])");
     remote("shop_segment_data_json", R"({"categories": [{"items": [{"enabled": true, "id": "unknown"}]}]})");
+    remote("era_data_json", R"([{"title": "Late", "startYear": 1900}, {"title": "Early", "startYear": 1800}])");
     startAll();
-    EXPECT_EQ(LeaderboardManager::instance()->CurrentLeagueName(), "Wood League");
+    EXPECT_EQ(CasualManager::instance()->EraJsonDatas().size(), 9u);
+    for (
+        const char* leagues :
+        {R"({"items": []})", R"({"items": [{"leagueName": "Lonely", "displayedUserCount": 1}]})",
+         R"({"items": [{"leagueName": "Upside down", "displayedUserCount": 5, "earningRange": {"min": 9, "max": 1}}]})",
+         R"({"items": [{"leagueName": "No range", "displayedUserCount": 5}]})"}) {
+        remote("leaderboard_list_json", leagues);
+        LeaderboardManager::instance()->initialize();
+        EXPECT_EQ(LeaderboardManager::instance()->CurrentLeagueName(), "Wood League") << leagues;
+    }
     EXPECT_EQ(GameData::getPetDataById("cannon")->jsonData->GetLevelJsonDataByLevel(0).fireRate, 20);
     EXPECT_TRUE(ShopManager::instance()->IsShopEnabled());
 }

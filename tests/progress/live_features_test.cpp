@@ -51,6 +51,7 @@ TEST_F(LiveFeatures, AChestPaysAllButItsBadEntries) {
     EXPECT_EQ(Inventory::money(), 300);
     EXPECT_EQ(Inventory::skipItCount(), 2);
     EXPECT_EQ(Inventory::getMetaCurrency(), 7);
+    EXPECT_FALSE(rewards->GetRewardItemById("chest_silver").as<ChestRewardItemSO>()->contentItemsJson.empty());
     EXPECT_EQ(formatItemValue("{1}", {5}), "[FORMAT_ERROR({1})]");
 }
 

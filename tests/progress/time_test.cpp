@@ -1,9 +1,13 @@
 #include "engine/core/engine.h"
 #include "framework/save/encrypted_database.h"
+#include "framework/util/custom_random.h"
 #include "platform/device_clock.h"
+#include "platform/files.h"
 #include "progress/battle_pass/battle_pass_manager.h"
 #include "progress/calendar/calendar_manager.h"
+#include "progress/eras/casual_manager.h"
 #include "progress/inventory/inventory_items.h"
+#include "progress/leaderboard/leaderboard_manager.h"
 #include "progress/records/life_time_event_so.h"
 #include "progress/time/life_time_event_manager.h"
 #include "progress/time/server_time.h"
@@ -22,6 +26,8 @@ protected:
         EXPECT_EQ(CalendarManager::instance()->CurrentDate().year(), 2025);
         Inventory::GiveInventoryItem<NoAdsItemSO>(TimeSpan::fromHours(1));
         EXPECT_GT(Inventory::GetInventoryItem<NoAdsItemSO>()->FinishTime(), DeviceClock::utcNow());
+        Inventory::GetInventoryItem<NoAdsItemSO>()->setFinishTime(DeviceClock::utcNow().addHours(-1));
+        EXPECT_FALSE(Inventory::boughtNoAds()); // an item that ran out stays out
     }
 
     LoopbackServer server;
@@ -95,6 +101,36 @@ TEST_F(LifeTime, LeavingStampsAndSavesAtOnce) {
     advanceClock(60);
     Engine::current().quit();
     EXPECT_EQ(savedStamp(), DeviceClock::now().ticks);
+}
+
+TEST_F(LifeTime, LeavingTellsOfAnAttackByTheOpponentOfThatMoment) {
+    setting("notificationPermission", "accept");
+    start(R"(, {"extends": "boot/notifications"})");
+    LeaderboardManager::instance()->initialize();
+    const auto attackTitle = [this] {
+        const auto file = Document::parse(Files::read(dataFolder() / "notifications.json").value(), "schedule");
+        const Reader list = file.root()["notifications"];
+        for (int i = 0; i < list.size(); ++i)
+            if (list[i]["id"].asInt() == 9999999) return std::string(list[i]["title"].asText());
+        return std::string();
+    };
+    const auto leave = [&] {
+        setFocus(false);
+        const std::string title = attackTitle();
+        setFocus(true);
+        return title;
+    };
+
+    // The opponent is the one that the moment of leaving draws, each time from the unchanged pattern.
+    const auto opponentOfThatMoment = [] {
+        const auto scope = CustomRandom::Init(int(meta().lastPlayTimestamp));
+        return CasualManager::instance()->GetRandomBattlePlayerData().userItem.username;
+    };
+    for (int time = 0; time < 2; ++time) {
+        const std::string title = leave();
+        EXPECT_EQ(title, opponentOfThatMoment() + " attacked your settlement!");
+        advanceClock(3600);
+    }
 }
 
 } // namespace ys

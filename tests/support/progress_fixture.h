@@ -17,11 +17,12 @@ class ProgressTest : public GameTest {
 protected:
     using Inventory = InventoryManager;
 
-    /// Also runs a frame, so that the managers have started.
-    void start() {
+    /// Also runs a frame, so that the managers have started. `more` adds children to the scene: `, {...}`.
+    void start(const std::string& more = "") {
         Content::provide("scenes/Progress", R"({"children": [
             {"extends": "boot/dispatcher"}, {"extends": "boot/database"}, {"extends": "boot/publisher"},
-            {"extends": "boot/progress"}, {"extends": "progress/run_managers"}]})");
+            {"extends": "boot/progress"}, {"extends": "progress/run_managers"})" +
+                                                more + "]}");
         boot("Progress");
         step();
         Inventory::instance()->initialize();

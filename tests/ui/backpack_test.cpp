@@ -6,9 +6,11 @@
 #include "progress/inventory/inventory_items.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/ultimates/ultimate_manager.h"
+#include "support/engine_fixture.h"
 #include "support/run_fixture.h"
 #include "ui/backpack/equipment_cards.h"
 #include "ui/backpack/nav_backpack_content.h"
+#include "ui/backpack/player_previewer.h"
 #include "ui/backpack/ui_player_stats.h"
 
 namespace ys {
@@ -130,6 +132,23 @@ TEST_F(BackpackTest, UltimatesShowTheirCooldownAndTakeEachOthersPlace) {
     EXPECT_FALSE(shows("00:0"));
     view(ultimates, 0);
     EXPECT_TRUE(shows("Increase %"));
+}
+
+using Previewer = EngineTest;
+
+TEST_F(Previewer, TheCameraCirclesWithoutAJumpWhenItsAngleComesRound) {
+    const auto stage = spawn(R"({"PlayerPreviewer": {"_previewerCamera": "Camera", "_distance": 8, "_rotateSpeed": 360},
+                                 "children": [{"name": "Camera", "Camera": {}}]})");
+    const auto camera = stage->find("Camera");
+    step();
+    Vec3 last = camera->localPosition();
+    float longestStep = 0;                       // 6 degrees a frame move it 0.84
+    for (int frame = 0; frame < 4000; ++frame) { // its angle passes 360 radians
+        step();
+        longestStep = std::max(longestStep, glm::distance(last, camera->localPosition()));
+        last = camera->localPosition();
+    }
+    EXPECT_LT(longestStep, 1);
 }
 
 TEST(TimedItem, SaysTheTimeLeftInItsTwoLargestUnits) {

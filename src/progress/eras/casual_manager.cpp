@@ -44,7 +44,13 @@ void CasualManager::onAwake() {
     BaseSingleton::onAwake();
     _isMetaEnabled = RemoteService::getBool(RemoteKeys::meta_availability_boolean, false);
     _battleSuccessRate = RemoteService::getFloat(RemoteKeys::meta_recieve_attack_success_rate_float, 0.3f);
-    CustomJsonUtility::TryParseRemote(RemoteKeys::era_data_json, _eraDefaultJson, _eraJsonDatas);
+    CustomJsonUtility::readRemote(RemoteKeys::era_data_json, _eraDefaultJson, [this](const Reader& document) {
+        readValue(document, _eraJsonDatas);
+        if (_eraJsonDatas.empty()) document.fail("there are no eras");
+        for (std::size_t i = 1; i < _eraJsonDatas.size(); ++i)
+            if (_eraJsonDatas[i].startYear < _eraJsonDatas[i - 1].startYear)
+                document.fail("the era '" + _eraJsonDatas[i].title + "' starts before the one above it");
+    });
     CustomJsonUtility::readRemote(RemoteKeys::pets_data_json, _petsDefaultJson, [this](const Reader& document) {
         readValue(document, _petJsonDatas);
         for (const PetJsonData& pet : _petJsonDatas)

@@ -59,7 +59,7 @@ void InventoryManager::addToClaimedRewardId(int itemId, BattlePassRewardType rew
 }
 
 int InventoryManager::leaderboardScore() {
-    return saved().leaderboardScore;
+    return saved().LeaderboardScore();
 }
 
 int InventoryManager::leagueID() {
@@ -80,7 +80,7 @@ void InventoryManager::addLeaderboardScore(int value) {
 }
 
 void InventoryManager::updateTheLeaderboard() {
-    saved().leaderboardScore = InstantData::leaderboardScore();
+    saved().setLeaderboardScore(InstantData::leaderboardScore());
     dispatchFromInventory(Events::ON_LEADERBOARD_UPDATE);
     EncryptedDatabase::SaveGame();
 }

@@ -42,7 +42,7 @@ std::shared_ptr<ItemSaveData> InventoryManager::findItem(ItemKind kind) {
 
 std::shared_ptr<ItemSaveData> InventoryManager::findActiveItem(ItemKind kind) {
     const auto row = findItem(kind);
-    return row && (row->value != 0 || ServerTime::Now() <= row->FinishTime()) ? row : nullptr;
+    return row && (row->value != 0 || ServerTime::nowOrDeviceTime() <= row->FinishTime()) ? row : nullptr;
 }
 
 ItemSaveData& InventoryManager::restartItem(ItemKind kind) {

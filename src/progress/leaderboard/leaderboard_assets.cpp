@@ -61,6 +61,8 @@ void LeaderboardRemotesSO::apply(std::string_view text) {
     for (const LeagueItem& league : table.items)
         if (league.displayedUserCount < 2 || league.displayedUserCount > maxRows)
             throw ContentError(fmt::format("the league '{}' needs 2 to {} rows", league.leagueName, maxRows));
+        else if (!(league.earningRange.min < league.earningRange.max))
+            throw ContentError(fmt::format("the scores of the league '{}' do not rise", league.leagueName));
     items = std::move(table.items);
 }
 

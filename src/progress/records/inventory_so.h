@@ -74,6 +74,8 @@ public:
     float Money();
     /// Stops at 0 and announces the balance; does not save.
     void setMoney(float balance);
+    int LeaderboardScore() const { return leaderboardScore; }
+    void setLeaderboardScore(int score) { leaderboardScore = score; }
     void addBattlePassScore(int score);
 
     float money;

@@ -34,11 +34,14 @@ void RewardsManager::fields(Fields& f) {
 }
 
 void RewardsManager::Initialize() {
-    std::vector<RewardChestJsonData> rows;
-    CustomJsonUtility::TryParseRemote(RemoteKeys::rewards_chest_data_json, _chestRewardsDefaultJson, rows);
-    for (const RewardChestJsonData& row : rows)
-        if (const auto chest = GetRewardItemById(row.chestScriptId).as<ChestRewardItemSO>())
-            chest->contentItemsJson = row.items;
+    // The built-in contents are the chests' own: a remote document that names only some chests leaves the others full.
+    for (const RemoteKeys::Key key : {RemoteKeys::Key(), RemoteKeys::rewards_chest_data_json}) {
+        std::vector<RewardChestJsonData> rows;
+        CustomJsonUtility::TryParseRemote(key, _chestRewardsDefaultJson, rows);
+        for (const RewardChestJsonData& row : rows)
+            if (const auto chest = GetRewardItemById(row.chestScriptId).as<ChestRewardItemSO>())
+                chest->contentItemsJson = row.items;
+    }
 }
 
 Handle<BaseRewardItemSO> RewardsManager::GetRewardItemById(std::string_view scriptId) const {

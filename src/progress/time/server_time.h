@@ -20,7 +20,7 @@ public:
     /// UTC; 1970 while the time is unknown.
     static DateTime Now() { return DateTime::fromUnixMilliseconds(_serverMilliseconds); }
     static std::int64_t Ticks() { return Now().ticks; }
-    /// For dates that get saved, which must never come from the unknown time.
+    /// For dates that get saved or that judge whether a timed item has run out, which the unknown time must not do.
     static DateTime nowOrDeviceTime();
 
     /// Blocks for the reply, but only briefly. A failure leaves the time as it was.

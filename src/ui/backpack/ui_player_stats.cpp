@@ -38,7 +38,7 @@ void UIItemStatInfoBox::Refresh() {
     const ItemSaveData& item = *_itemSaveData;
     _iconImage->setSprite(item.ItemSo->icon);
     _titleTextObject->SetTextValues(item.ItemSo->title);
-    const TimeSpan left = std::max(item.FinishTime() - ServerTime::Now(), TimeSpan{});
+    const TimeSpan left = std::max(item.FinishTime() - ServerTime::nowOrDeviceTime(), TimeSpan{});
     _timeTextObject->SetTextValues(item.IsUnlimited() ? "Forever" : GetRemainingTimeString(left) + " left...");
 }
 
@@ -79,7 +79,7 @@ void UIPlayerStats::Refresh() {
 
 void UIPlayerStats::CreateItemStats() {
     for (const auto& item : _inventorySo->items) {
-        if (!item->ItemSo || item->FinishTime() <= ServerTime::Now()) continue;
+        if (!item->ItemSo || item->FinishTime() <= ServerTime::nowOrDeviceTime()) continue;
         _itemStats.push_back(instantiate(_itemStatTemplate, _itemStatsContainer));
         _itemStats.back()->Initialize(item);
     }
