@@ -3,13 +3,13 @@
 #include "bench/build_times.h"
 #include "bench/measure.h"
 #include "bench/scenarios.h"
+#include "driver/child_process.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace ys {
@@ -60,30 +60,10 @@ const Row rows[] = {
 };
 
 /// Each scenario runs in a process of its own, since the game keeps its state for the launch.
-Results runApart(const std::string& name, const Setup& setup) {
-    int ends[2];
-    if (pipe(ends) != 0) throw std::runtime_error("no pipe");
-    std::fflush(stdout);
-    const pid_t child = fork();
-    if (child == 0) {
-        close(ends[0]);
-        int code = 0;
-        try {
-            writeResults(ends[1], runScenario(name, setup));
-        } catch (const std::exception& error) {
-            fmt::print(stderr, "yearshot-bench: {}: {}\n", name, error.what());
-            code = 1;
-        }
-        close(ends[1]);
-        _exit(code);
-    }
-    close(ends[1]);
-    Results results = readResults(ends[0]);
-    close(ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) fmt::print(stderr, "yearshot-bench: {} failed\n", name);
-    return results;
+Results measureApart(const std::string& name, const Setup& setup) {
+    const ChildResult result = runApart({[&] { return resultsText(runScenario(name, setup)); }}).front();
+    if (!result.passed) fmt::print(stderr, "yearshot-bench: {}: {}\n", name, result.failure);
+    return resultsFrom(result.output);
 }
 
 std::string shown(double value, std::string_view unit) {
@@ -136,13 +116,13 @@ int main(int argc, char** argv) {
     try {
         if (setup.level < 0) {
             setup.dataDir = (scratch / "busiest").string();
-            setup.level = int(runApart("busiest", setup).at("busiest.level"));
+            setup.level = int(measureApart("busiest", setup).at("busiest.level"));
         }
         fmt::print("Level {}, {} levels for memory, on {}.\n\n", setup.level, setup.levelCount, machineName());
         for (const std::string& name : scenarioNames()) {
             if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
             setup.dataDir = (scratch / name).string();
-            all.merge(runApart(name, setup));
+            all.merge(measureApart(name, setup));
         }
         if (build) all.merge(timeBuilds(scratch / "build"));
     } catch (const std::exception& error) {

@@ -7,24 +7,16 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
-#include <unistd.h>
 
 namespace ys {
 
-void writeResults(int file, const Results& results) {
+std::string resultsText(const Results& results) {
     std::string text;
     for (const auto& [name, value] : results) text += fmt::format("{} {}\n", name, value);
-    for (std::size_t written = 0; written < text.size();) {
-        const ssize_t count = write(file, text.data() + written, text.size() - written);
-        if (count <= 0) return;
-        written += std::size_t(count);
-    }
+    return text;
 }
 
-Results readResults(int file) {
-    std::string text;
-    char buffer[4096];
-    for (ssize_t count; (count = read(file, buffer, sizeof buffer)) > 0;) text.append(buffer, std::size_t(count));
+Results resultsFrom(const std::string& text) {
     Results results;
     std::istringstream lines(text);
     std::string name;

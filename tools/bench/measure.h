@@ -9,9 +9,9 @@ namespace ys {
 /// Measured values by name, such as "run.cpu.median"; times in milliseconds, memory in megabytes.
 using Results = std::map<std::string, double>;
 
-/// Over a pipe, as "name value" lines.
-void writeResults(int file, const Results& results);
-Results readResults(int file);
+/// As "name value" lines, to carry them out of a child process.
+std::string resultsText(const Results& results);
+Results resultsFrom(const std::string& text);
 
 /// Adds "PREFIX.median" and "PREFIX.p99" of these frame times.
 void addFrameTimes(Results& results, const std::string& prefix, std::vector<float> frameMs);
