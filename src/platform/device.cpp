@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include <cstdlib>
+#include <fstream>
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <sys/utsname.h>
@@ -69,6 +70,12 @@ int processorCount() {
 
 int systemMemoryMegabytes() {
     return int(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) >> 20);
+}
+
+float residentMegabytes() {
+    long totalPages = 0, residentPages = 0;
+    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
+    return float(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 } // namespace ys::Device

@@ -17,5 +17,7 @@ std::string name();
 std::string processorType();
 int processorCount();
 int systemMemoryMegabytes();
+/// What this process holds in memory now.
+float residentMegabytes();
 
 } // namespace ys::Device

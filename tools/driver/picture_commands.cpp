@@ -1,5 +1,6 @@
 #include "driver/commands.h"
 #include "driver/scripted_game.h"
+#include "platform/device.h"
 
 #include <unistd.h>
 
@@ -13,12 +14,6 @@ float percentile(const std::vector<float>& sorted, double fraction) {
     return sorted.empty() ? 0 : sorted[std::max(1, toInt(std::ceil(fraction * double(sorted.size())))) - 1];
 }
 
-float residentMegabytes() {
-    long totalPages = 0, residentPages = 0;
-    std::ifstream("/proc/self/statm") >> totalPages >> residentPages;
-    return float(residentPages * sysconf(_SC_PAGESIZE)) / (1 << 20);
-}
-
 void stats(ScriptedGame& game, const Reader&, Writer reply) {
     ScriptedGame::Stats measured = game.takeStats();
     std::ranges::sort(measured.frameMs);
@@ -28,7 +23,7 @@ void stats(ScriptedGame& game, const Reader&, Writer reply) {
     reply["frameMs"]["max"].set(percentile(measured.frameMs, 1));
     reply["drawCalls"].set(measured.drawCalls);
     reply["triangles"].set(measured.triangles);
-    reply["rssMb"].set(residentMegabytes());
+    reply["rssMb"].set(Device::residentMegabytes());
 }
 
 void screenshot(ScriptedGame& game, const Reader& request, Writer) {

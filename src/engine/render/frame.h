@@ -20,6 +20,9 @@ enum class Quality {
 /// what lies outside the viewport is cleared. Only this and drawCamera() need a GL context.
 FrameStats drawFrame(const Viewport& viewport, Quality quality = Quality::Live);
 
+/// How many shaders have been compiled since launch. Drawing compiles them all before play begins.
+int compiledShaderCount();
+
 /// Draws what a second camera sees and gives the GL texture that holds it: premultiplied colours, bottom row first,
 /// good until that camera is drawn again. The state of the pass that calls it is kept.
 unsigned drawCamera(const Camera& camera, int width, int height);

@@ -1,10 +1,21 @@
 #include "engine/render/gl.h"
 
+#include "engine/render/frame.h"
 #include "engine/render/shader_files.h"
 
 #include <glm/gtc/type_ptr.hpp>
 
 #include <stdexcept>
+
+namespace ys {
+namespace {
+int compiledShaders = 0;
+} // namespace
+
+int compiledShaderCount() {
+    return compiledShaders;
+}
+} // namespace ys
 
 namespace ys::gl {
 namespace {
@@ -15,6 +26,7 @@ void attachShader(GLuint program, GLenum stage, std::string_view file) {
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
     glCompileShader(shader);
+    ++compiledShaders;
     glAttachShader(program, shader);
     glDeleteShader(shader); // it lasts as long as the program
     GLint compiled = GL_FALSE;

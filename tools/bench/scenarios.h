@@ -1,0 +1,23 @@
+#pragma once
+
+#include "bench/measure.h"
+
+#include <string>
+#include <vector>
+
+namespace ys {
+
+struct Setup {
+    int level = -1;       // the level to measure; below 0: the busiest of a sample
+    int levelCount = 200; // played in one launch for the memory check
+    std::string dataDir;  // a new save for each scenario
+    std::string picture;  // where the drawn run leaves a picture of itself, if anywhere
+};
+
+/// launch, run, run-drawn, screens, screens-drawn, battle, battle-drawn, levels. "busiest" finds the level.
+const std::vector<std::string>& scenarioNames();
+
+/// Plays one scenario in this process, which it leaves unfit for another.
+Results runScenario(const std::string& name, const Setup& setup);
+
+} // namespace ys
