@@ -2,6 +2,7 @@
 #include "popups/base/base_popup.h"
 #include "popups/base/popup_manager.h"
 #include "progress/inventory/inventory_manager.h"
+#include "progress/records/inventory_so.h"
 #include "support/prop_fixture.h"
 #include "track/band/band_door.h"
 #include "track/band/hand_machine.h"
@@ -16,9 +17,10 @@ protected:
     BulletDoors() { remote("bullet_door_value_new_json", R"(["1,2,3,4,5,6,7,8,9", "11,12,13,14,15,16,17,18,19"])"); }
 
     /// Doors at z = 60, where one stored bullet makes one door bullet.
-    void load(std::string more = "") {
+    void load(std::string more = "", const std::function<void()>& prepare = {}) {
         loadProps(R"({"extends": "track/bullet_doors", "position": [0, 0, 60], "with": {"segments": 5, "cost": 1}})" +
-                  more);
+                      more,
+                  prepare);
     }
     void deliver(int doorBullets) {
         findObject<HandMachine>()->addBulletCount(float(doorBullets));
@@ -102,6 +104,12 @@ TEST_F(BulletDoors, AShortRowGivesWayToTheBuiltInOne) {
     load();
     expectError("Row 0 has 2 values");
     EXPECT_EQ(label("Door3"), "+12");
+}
+
+TEST_F(BulletDoors, ALevelBeyondTheTableTakesItsLastRow) {
+    load("", [] { loadAsset<InventorySO>("records/inventory")->bulletDoorLevel = 7; });
+    EXPECT_EQ(label("Door1"), "+11");
+    EXPECT_EQ(label("Door3"), "+13");
 }
 
 TEST_F(BulletDoors, TheirOfferShowsBothLevelsAndRaisesTheDoorsOnTheTrack) {

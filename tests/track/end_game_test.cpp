@@ -104,6 +104,20 @@ TEST_F(EndGame, PastAnOpenedChestTheWeaponIsWonAndItsClaimEndsTheRun) {
     EXPECT_TRUE(stepUntilGameOver());
 }
 
+TEST_F(EndGame, ACalendarRunThatSlipsPastItsBossEndsAtTheWallBehindHim) {
+    loadTrack(R"({"extends": "track/finish", "position": [0, 0, 20]})");
+    const Handle<PlayerController> old = player();
+    const auto day = goToTestDay("boss");
+    ASSERT_TRUE(stepUntil([&] { return !old; }));
+    waitForMenu();
+    startRun();
+    holdFire();
+    setRunnerX(4); // out of his lane and out of his reach
+    ASSERT_TRUE(stepUntilGameOver());
+    EXPECT_NEAR(runnerPosition().z, finishZ + 99, 3); // its face, 0.8 before its middle
+    EXPECT_FALSE(day->isCompleted);
+}
+
 TEST_F(EndGame, PropsThatStrayOntoTheLineAreDestroyed) {
     loadTrack(
         R"({"extends": "track/finish", "position": [0, 0, 60]}, {"name": "Stray", "extends": "track/money", "position": [0, 0, 60]},

@@ -44,4 +44,8 @@ void ProtectorPreview::fields(Fields& f) {
     f("_shootInterval", _shootInterval)("_isPreview", _isPreview);
 }
 
+void ProtectorPreview::onAwake() {
+    _protector = getComponent<DoorProtectorController>();
+}
+
 } // namespace ys

@@ -37,8 +37,11 @@ public:
     void fields(Fields& f) override;
 
 private:
+    void onAwake() override;
+
     float _shootInterval = 0.5f; // seconds
     bool _isPreview = false;
+    Handle<DoorProtectorController> _protector;
 };
 
 } // namespace ys
