@@ -27,7 +27,7 @@ bool isSounding(unsigned source) {
 }
 
 /// Keeps the sound libraries' own complaints about a missing device off the terminal while it lives: the game says
-/// so once, in its log. Nothing else runs on another thread at that point.
+/// so once, in its log. It lasts only for the opening, since anything else written to stderr meanwhile is lost.
 class QuietStandardError {
 public:
     QuietStandardError() : _saved(dup(STDERR_FILENO)) {
