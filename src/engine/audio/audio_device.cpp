@@ -7,6 +7,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,9 +26,33 @@ bool isSounding(unsigned source) {
     return state == AL_PLAYING;
 }
 
+/// Keeps the sound libraries' own complaints about a missing device off the terminal while it lives: the game says
+/// so once, in its log. It lasts only for the opening, since anything else written to stderr meanwhile is lost.
+class QuietStandardError {
+public:
+    QuietStandardError() : _saved(dup(STDERR_FILENO)) {
+        const int sink = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (sink >= 0) {
+            dup2(sink, STDERR_FILENO);
+            close(sink);
+        }
+    }
+    ~QuietStandardError() {
+        if (_saved < 0) return;
+        dup2(_saved, STDERR_FILENO);
+        close(_saved);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+private:
+    int _saved;
+};
+
 } // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::open() {
+    const QuietStandardError quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
     ALCcontext* context = alcCreateContext(device, nullptr);

@@ -2,12 +2,14 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/content/content.h"
+#include "platform/log.h"
 
 namespace ys {
 
 bool AudioOutput::open() {
     _device.reset();
     _device = AudioDevice::open();
+    if (!_device && _generation == 0) Log::warning("No sound device could be opened: the game plays silently.");
     ++_generation;
     setVolume(_volume);
     if (_device && !_renderer.joinable()) renderSoundsAhead();

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <set>
 
 namespace ys {
@@ -52,6 +53,16 @@ TEST(Random, ShuffleReachesEveryOrder) {
         orders.insert(letters);
     }
     EXPECT_EQ(orders.size(), 6u);
+}
+
+TEST(Numbers, RoundHalvesToEvenAndConvertEveryFloat) {
+    const std::pair<float, int> rounded[] = {{2.5f, 2}, {3.5f, 4}, {-2.5f, -2}, {0.49999997f, 0}, {1e20f, INT_MAX}};
+    for (const auto& [value, expected] : rounded) EXPECT_EQ(roundToInt(value), expected) << value;
+    EXPECT_EQ(toInt(NAN), 0);
+    EXPECT_EQ(toInt(-INFINITY), INT_MIN);
+    EXPECT_EQ(toInt(-1.9), -1);
+    EXPECT_EQ(floorToInt(-0.5f), -1);
+    EXPECT_EQ(ceilToInt(1e-7f), 1);
 }
 
 TEST(Noise, IsSmoothAndVariesOnWholeCoordinates) {

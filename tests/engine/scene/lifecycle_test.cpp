@@ -30,6 +30,10 @@ struct Tracer : Component {
     void onUpdate() override { note("update"); }
     void onDisable() override { note("disable"); }
     void onDestroy() override { note("destroy"); }
+    void onFocus(bool focused) override { note(focused ? "focus" : "blur"); }
+    void onPause(bool paused) override { note(paused ? "pause" : "resume"); }
+    void onQuit() override { note("quit"); }
+    void onLowMemory() override { note("low-memory"); }
 
     std::string id, act;
     int order = 0;
@@ -142,6 +146,37 @@ TEST_F(Lives, ASignalMayChangeDuringItsOwnCall) {
     b->destroyComponentImmediately();
     signal("last");
     EXPECT_EQ(takeTrace(), "b.disable b.destroy ");
+}
+
+TEST_F(Lives, ComponentsAreFoundBeforeTheyWakeAndOneGoesAtTheEndOfTheFrame) {
+    const auto top = spawn(R"({"active": false, "children": [{"name": "Child", "Tracer": {"id": "a"}}]})");
+    const auto child = top->find("Child");
+    EXPECT_TRUE(top->getComponentInChildren<Tracer>(Search::All));
+    EXPECT_TRUE(child->getComponentInParent<Tracer>());
+    EXPECT_TRUE(findObject<Tracer>(Search::All));
+    EXPECT_FALSE(findObject<Tracer>());
+    EXPECT_EQ(takeTrace(), "");
+
+    const auto tracer = child->addComponent<Tracer>();
+    tracer->id = "b";
+    top->setActive(true);
+    tracer->destroyComponent(0.5f);
+    stepSeconds(0.4f);
+    EXPECT_TRUE(tracer);
+    stepSeconds(0.2f);
+    EXPECT_FALSE(tracer);
+    EXPECT_TRUE(child->getComponent<Tracer>());
+}
+
+TEST_F(Lives, FocusPauseLowMemoryAndQuitReachEveryComponent) {
+    spawn(R"({"Tracer": {"id": "a"}, "children": [{"Tracer": {"id": "b"}}]})");
+    takeTrace();
+    engine.setFocus(false);
+    engine.setFocus(true);
+    engine.notifyLowMemory();
+    engine.quit();
+    EXPECT_EQ(takeTrace(), "a.blur b.blur a.pause b.pause a.focus b.focus a.resume b.resume a.low-memory b.low-memory "
+                           "a.quit b.quit ");
 }
 
 } // namespace
