@@ -2,6 +2,7 @@
 #include "framework/crash/crash_report_proxy.h"
 #include "framework/crash/log_manager.h"
 #include "framework/events/dispatcher.h"
+#include "framework/haptics/haptic_debugger.h"
 #include "framework/haptics/haptic_manager.h"
 #include "framework/haptics/vibration_engines.h"
 #include "framework/jobs/time_based_action_manager.h"
@@ -10,6 +11,7 @@
 #include "framework/state/fsm.h"
 #include "framework/util/utils.h"
 #include "platform/files.h"
+#include "platform/haptic_plugin.h"
 #include "platform/settings.h"
 #include "platform/vibrator.h"
 #include "support/engine_fixture.h"
@@ -61,6 +63,38 @@ TEST_F(FrameworkTest, OlderPhonesGetSimplerVibrations) {
     EXPECT_EQ(Vibrator::recent().back().timings, (VibrationTimings{0, 25, 75, 25, 75, 25, 75, 25}));
     EXPECT_EQ(AndroidVibrationEngine::remapWaveFormToPattern({1, 2, 3, 4, 5}, {0, 0, 9, 9, 0}),
               (VibrationTimings{3, 7}));
+}
+
+TEST_F(FrameworkTest, ThePlugInPlaysByNameOnlyOnceItHasTheVibrator) {
+    HapticPlugin unwired;
+    unwired.call("Light");
+    EXPECT_TRUE(Vibrator::recent().empty());
+    HapticPlugin plugin;
+    plugin.setVibrator(Vibrator::service());
+    plugin.call("Buzz");
+    plugin.call("Selection");
+    EXPECT_EQ(pulses(), "S");
+
+    EXPECT_FALSE(HapticIOSInterface::hapticIsSupport());
+    spawn(R"({"extends": "boot/haptics", "HapticDebugger": {}, "HapticManager": {"_debugger": "."}})");
+    HapticManager::Feedback(FeedbackWarning);
+    EXPECT_TRUE(NewAndroidVibrationEngine::plugin().hasVibrator());
+    EXPECT_EQ(pulses(), "SW");
+}
+
+TEST_F(FrameworkTest, ADebugPulseShrinksAwayInTheColourOfItsKind) {
+    const HapticFeedbackData heavy(FeedbackHeavy), other(FeedbackError);
+    EXPECT_EQ(heavy.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(other.lifeTime, 1);
+    for (int frame = 0; frame < 2; ++frame) engine.frame(0.1125f); // halfway
+    EXPECT_NEAR(heavy.progress(), 0.5f, 1e-4f);
+    const Rect box = heavy.box(1);
+    EXPECT_NEAR(box.x, 125, 0.01f);
+    EXPECT_NEAR(box.width, 50, 0.01f);
+    EXPECT_FALSE(heavy.isComplete());
+    stepSeconds(0.25f);
+    EXPECT_TRUE(heavy.isComplete());
+    EXPECT_FALSE(other.isComplete());
 }
 
 TEST_F(FrameworkTest, CrashReportsWaitForTheServiceAndNameLevelAndTime) {
