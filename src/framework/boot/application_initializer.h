@@ -7,6 +7,8 @@ namespace ys {
 /// The boot object: fixes the frame rate, starts the stopwatch and announces every loaded scene on the bus.
 class ApplicationInitializer : public SingletonDontDestroy<ApplicationInitializer> {
 public:
+    /// Makes room for the many short tweens of the interface.
+    static void initializeTweens();
     /// Stops game time while the game is hidden.
     void onHideGame(bool isGameShown);
 
