@@ -131,6 +131,15 @@ TEST_F(FrameworkTest, TheLogManagerKeepsTheLatestLinesOfTheChosenKinds) {
         EXPECT_EQ(lines, kept);
         manager->object().destroyImmediately();
     }
+
+    // In the editor the component's own switch stands in for the remote one.
+    RemoteConfig::GetInstance().set("console_log_enabled_boolean", "true");
+    for (const bool editor : {false, true}) {
+        Settings::overlay({{"editorMode", editor}});
+        const auto manager = spawn(R"({"LogManager": {"_isDebugEnabled": false}})")->getComponent<LogManager>();
+        EXPECT_EQ(manager->isEnabled(), !editor);
+        manager->object().destroyImmediately();
+    }
 }
 
 TEST_F(FrameworkTest, JobsRunOnceForTheirLevelsAndGroups) {
