@@ -61,12 +61,16 @@ void LogManager::onLog(LogType type, std::string_view message) {
     if (std::ranges::find(_enabledLogTypes, type) == _enabledLogTypes.end()) return;
     if (!_logDataQueue.empty() && int(_logDataQueue.size()) >= _limit) _logDataQueue.pop_front();
     _logDataQueue.push_back({std::string(message), "", type, DeviceClock::now()});
-    if (!_isEnabled || comesFromUpload(message)) return;
+    if (!_isEnabled || _forwarding || comesFromUpload(message)) return;
+    // Whatever the upload itself logs stays in the queue only.
+    _forwarding = true;
+    const LogData line = _logDataQueue.back();
     try {
-        SendLiveLog(_logDataQueue.back());
+        SendLiveLog(line);
     } catch (const std::exception& error) {
         Log::warning("[VelnoAnalytics]: onSaveFail - {}", error.what());
     }
+    _forwarding = false;
 }
 
 void LogManager::SendLiveLog(const LogData& logData) {

@@ -44,6 +44,8 @@ private:
     std::deque<LogData> _logDataQueue;
     std::vector<LogType> _enabledLogTypes;
     bool _isEnabled = false;
+    /// A line is being sent.
+    bool _forwarding = false;
     int _limit = 0;
     std::optional<Log::Subscription> _subscription;
 };
