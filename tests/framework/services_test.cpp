@@ -1,4 +1,5 @@
 #include "engine/content/fields.h"
+#include "framework/boot/application_initializer.h"
 #include "framework/crash/crash_report_proxy.h"
 #include "framework/crash/log_manager.h"
 #include "framework/events/dispatcher.h"
@@ -95,6 +96,13 @@ TEST_F(FrameworkTest, ADebugPulseShrinksAwayInTheColourOfItsKind) {
     stepSeconds(0.25f);
     EXPECT_TRUE(heavy.isComplete());
     EXPECT_FALSE(other.isComplete());
+}
+
+TEST_F(FrameworkTest, LowMemoryIsHandledWithoutABootObject) {
+    ApplicationInitializer::RunOnStart();
+    ApplicationInitializer::RunOnStart();
+    engine.notifyLowMemory();
+    EXPECT_EQ(log.count("[ApplicationInitializer::OnLowMemory]"), 1);
 }
 
 TEST_F(FrameworkTest, CrashReportsWaitForTheServiceAndNameLevelAndTime) {

@@ -73,7 +73,12 @@ void ApplicationInitializer::onQuit() {
     SingletonDontDestroy::onQuit();
 }
 
-void ApplicationInitializer::onLowMemory() {
+void ApplicationInitializer::RunOnStart() {
+    static bool registered = false;
+    if (!std::exchange(registered, true)) Engine::lowMemory().add(&ApplicationInitializer::OnLowMemory);
+}
+
+void ApplicationInitializer::OnLowMemory() {
     Log::info("[ApplicationInitializer::OnLowMemory]");
     systemOf<TemplateStore>().releaseUnused();
 }
