@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/scene/scenes.h"
+#include "framework/boot/application_initializer.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -58,6 +59,7 @@ Application::Application(const Options& options) : _firstScene(options.scene) {
     Screen::setWindowSize(options.size.x, options.size.y);
     InputFeed::reset();
     _engine = std::make_unique<Engine>();
+    ApplicationInitializer::RunOnStart();
 }
 
 Application::~Application() {

@@ -20,6 +20,11 @@ struct Vibration {
 /// The local end of the device's vibrator. A desktop has no motor, so it only remembers the latest requests.
 class Vibrator {
 public:
+    /// The device's vibrator service, as the system hands it out.
+    static Vibrator& service() {
+        static Vibrator vibrator;
+        return vibrator;
+    }
     static bool exists() { return false; }
     static void play(Vibration vibration);
     static void cancel() { play({"cancel"}); }

@@ -58,6 +58,17 @@ TEST_F(PoolTest, AFixedPoolGoesRoundEvenOverObjectsInUse) {
     EXPECT_EQ(take("fixed"), first);
 }
 
+TEST_F(PoolTest, APoolRemembersWhatItsObjectsLackedAtFirst) {
+    PoolManagement pool(templateFromJson(R"({"name": "Plain"})"), 1, false);
+    pool.Parent = SceneObject::create("Parent");
+    pool.Initialize();
+    const auto plain = pool.SpawnFromPool({});
+    EXPECT_FALSE(pool.GetCachedComponent<Pebble>(*plain));
+    plain->addComponent<Pebble>();
+    EXPECT_FALSE(pool.SpawnFromPool<Pebble>({}));
+    EXPECT_EQ(pool.size(), 1);
+}
+
 TEST_F(PoolTest, AGrowingPoolReusesWhatWasHandedBackInGameTime) {
     const auto first = take("growing"), second = take("growing");
     EXPECT_NE(first, second);

@@ -1,7 +1,9 @@
 #include "engine/content/fields.h"
+#include "framework/boot/application_initializer.h"
 #include "framework/crash/crash_report_proxy.h"
 #include "framework/crash/log_manager.h"
 #include "framework/events/dispatcher.h"
+#include "framework/haptics/haptic_debugger.h"
 #include "framework/haptics/haptic_manager.h"
 #include "framework/haptics/vibration_engines.h"
 #include "framework/jobs/time_based_action_manager.h"
@@ -10,6 +12,7 @@
 #include "framework/state/fsm.h"
 #include "framework/util/utils.h"
 #include "platform/files.h"
+#include "platform/haptic_plugin.h"
 #include "platform/settings.h"
 #include "platform/vibrator.h"
 #include "support/engine_fixture.h"
@@ -63,6 +66,45 @@ TEST_F(FrameworkTest, OlderPhonesGetSimplerVibrations) {
               (VibrationTimings{3, 7}));
 }
 
+TEST_F(FrameworkTest, ThePlugInPlaysByNameOnlyOnceItHasTheVibrator) {
+    HapticPlugin unwired;
+    unwired.call("Light");
+    EXPECT_TRUE(Vibrator::recent().empty());
+    HapticPlugin plugin;
+    plugin.setVibrator(Vibrator::service());
+    plugin.call("Buzz");
+    plugin.call("Selection");
+    EXPECT_EQ(pulses(), "S");
+
+    EXPECT_FALSE(HapticIOSInterface::hapticIsSupport());
+    spawn(R"({"extends": "boot/haptics", "HapticDebugger": {}, "HapticManager": {"_debugger": "."}})");
+    HapticManager::Feedback(FeedbackWarning);
+    EXPECT_TRUE(NewAndroidVibrationEngine::plugin().hasVibrator());
+    EXPECT_EQ(pulses(), "SW");
+}
+
+TEST_F(FrameworkTest, ADebugPulseShrinksAwayInTheColourOfItsKind) {
+    const HapticFeedbackData heavy(FeedbackHeavy), other(FeedbackError);
+    EXPECT_EQ(heavy.color, (Color{1, 0, 0, 1}));
+    EXPECT_EQ(other.lifeTime, 1);
+    for (int frame = 0; frame < 2; ++frame) engine.frame(0.1125f); // halfway
+    EXPECT_NEAR(heavy.progress(), 0.5f, 1e-4f);
+    const Rect box = heavy.box(1);
+    EXPECT_NEAR(box.x, 125, 0.01f);
+    EXPECT_NEAR(box.width, 50, 0.01f);
+    EXPECT_FALSE(heavy.isComplete());
+    stepSeconds(0.25f);
+    EXPECT_TRUE(heavy.isComplete());
+    EXPECT_FALSE(other.isComplete());
+}
+
+TEST_F(FrameworkTest, LowMemoryIsHandledWithoutABootObject) {
+    ApplicationInitializer::RunOnStart();
+    ApplicationInitializer::RunOnStart();
+    engine.notifyLowMemory();
+    EXPECT_EQ(log.count("[ApplicationInitializer::OnLowMemory]"), 1);
+}
+
 TEST_F(FrameworkTest, CrashReportsWaitForTheServiceAndNameLevelAndTime) {
     TempFolder folder;
     Files::setDataFolder(folder.path());
@@ -95,6 +137,15 @@ TEST_F(FrameworkTest, TheLogManagerKeepsTheLatestLinesOfTheChosenKinds) {
         std::string lines;
         for (const auto& line : manager->logs()) lines += line.log;
         EXPECT_EQ(lines, kept);
+        manager->object().destroyImmediately();
+    }
+
+    // In the editor the component's own switch stands in for the remote one.
+    RemoteConfig::GetInstance().set("console_log_enabled_boolean", "true");
+    for (const bool editor : {false, true}) {
+        Settings::overlay({{"editorMode", editor}});
+        const auto manager = spawn(R"({"LogManager": {"_isDebugEnabled": false}})")->getComponent<LogManager>();
+        EXPECT_EQ(manager->isEnabled(), !editor);
         manager->object().destroyImmediately();
     }
 }

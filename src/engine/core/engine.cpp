@@ -90,7 +90,13 @@ void Engine::setFocus(bool focused) {
 }
 
 void Engine::notifyLowMemory() {
+    safely([] { lowMemory()(); });
     systemOf<Lifecycle>().notifyLowMemory();
+}
+
+Signal<>& Engine::lowMemory() {
+    static Signal<> handlers;
+    return handlers;
 }
 
 void Engine::quit() {

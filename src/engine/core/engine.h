@@ -44,7 +44,10 @@ public:
     /// Tells the components; losing focus also pauses, as on a phone.
     void setFocus(bool focused);
     bool focused() const { return _focused; }
+    /// Tells the handlers of `lowMemory`, then the components.
     void notifyLowMemory();
+    /// For the whole process, whatever the scene holds.
+    static Signal<>& lowMemory();
     /// Tells the components once that the game is closing.
     void quit();
     bool quitting() const { return _quitting; }

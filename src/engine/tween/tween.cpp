@@ -275,6 +275,10 @@ void killAllTweens() {
     for (const auto& timeline : Timeline::all()) timeline->discard();
 }
 
+void reserveTweens(int count) {
+    Timeline::all().reserve(std::size_t(std::max(count, 0)));
+}
+
 int activeTweenCount() {
     return int(std::ranges::count_if(Timeline::all(), [](const auto& t) { return t->isAlive() && !t->isNested(); }));
 }

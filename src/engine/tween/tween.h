@@ -169,5 +169,7 @@ bool isTweening(TweenOwner target);
 /// Ends every tween without a callback.
 void killAllTweens();
 int activeTweenCount();
+/// Makes room for this many tweens and sequences at once, so that busy screens do not grow the tables during play.
+void reserveTweens(int count);
 
 } // namespace ys

@@ -5,6 +5,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/tween/tween.h"
 #include "framework/crash/crash_report_proxy.h"
 #include "framework/events/dispatcher.h"
 #include "platform/log.h"
@@ -15,12 +16,18 @@ REGISTER(ApplicationInitializer);
 
 namespace {
 constexpr int frameRate = 60;
+constexpr int tweenCapacity = 500, sequenceCapacity = 250;
 } // namespace
 
 void ApplicationInitializer::onAwake() {
     SingletonDontDestroy::onAwake();
     Engine::current().targetFrameRate = frameRate;
     DebugTimer::initialize();
+    initializeTweens();
+}
+
+void ApplicationInitializer::initializeTweens() {
+    reserveTweens(tweenCapacity + sequenceCapacity);
 }
 
 void ApplicationInitializer::onEnable() {
@@ -66,7 +73,12 @@ void ApplicationInitializer::onQuit() {
     SingletonDontDestroy::onQuit();
 }
 
-void ApplicationInitializer::onLowMemory() {
+void ApplicationInitializer::RunOnStart() {
+    static bool registered = false;
+    if (!std::exchange(registered, true)) Engine::lowMemory().add(&ApplicationInitializer::OnLowMemory);
+}
+
+void ApplicationInitializer::OnLowMemory() {
     Log::info("[ApplicationInitializer::OnLowMemory]");
     systemOf<TemplateStore>().releaseUnused();
 }

@@ -7,6 +7,11 @@ namespace ys {
 /// The boot object: fixes the frame rate, starts the stopwatch and announces every loaded scene on the bus.
 class ApplicationInitializer : public SingletonDontDestroy<ApplicationInitializer> {
 public:
+    /// Makes room for the many short tweens of the interface.
+    static void initializeTweens();
+    /// Once for the launch, before any scene: hands memory back whenever the system runs short.
+    static void RunOnStart();
+    static void OnLowMemory();
     /// Stops game time while the game is hidden.
     void onHideGame(bool isGameShown);
 
@@ -29,7 +34,6 @@ private:
     void onFocus(bool focused) override;
     void onPause(bool paused) override;
     void onQuit() override;
-    void onLowMemory() override;
 
     void applicationDidStart();
     void OnSceneLoaded(Scene& scene);

@@ -1,11 +1,13 @@
 #include "framework/crash/log_manager.h"
 
+#include "engine/content/fields.h"
 #include "engine/content/json.h"
 #include "engine/content/registry.h"
 #include "engine/core/enums.h"
 #include "engine/core/format.h"
 #include "framework/remote/remote_service.h"
 #include "platform/device_clock.h"
+#include "platform/settings.h"
 #include "services/studio/velno_analytics.h"
 
 #include <algorithm>
@@ -40,8 +42,14 @@ void LogManager::LogData::write(Writer writer) const {
     writer["time"].set(isoText(time));
 }
 
+void LogManager::fields(Fields& f) {
+    f("_isDebugEnabled", _isDebugEnabled);
+}
+
 void LogManager::onEnable() {
-    _isEnabled = RemoteService::getBool(RemoteKeys::console_log_enabled_boolean, false);
+    _isEnabled = Settings::getBool("editorMode")
+                     ? _isDebugEnabled
+                     : RemoteService::getBool(RemoteKeys::console_log_enabled_boolean, false);
     _limit = RemoteService::getInt(RemoteKeys::console_log_limit_integer, 50);
     _enabledLogTypes.clear();
     for (const auto& piece : split(RemoteService::getString(RemoteKeys::console_log_types_string, "0,1,2,3,4"), ','))
@@ -53,12 +61,16 @@ void LogManager::onLog(LogType type, std::string_view message) {
     if (std::ranges::find(_enabledLogTypes, type) == _enabledLogTypes.end()) return;
     if (!_logDataQueue.empty() && int(_logDataQueue.size()) >= _limit) _logDataQueue.pop_front();
     _logDataQueue.push_back({std::string(message), "", type, DeviceClock::now()});
-    if (!_isEnabled || comesFromUpload(message)) return;
+    if (!_isEnabled || _forwarding || comesFromUpload(message)) return;
+    // Whatever the upload itself logs stays in the queue only.
+    _forwarding = true;
+    const LogData line = _logDataQueue.back();
     try {
-        SendLiveLog(_logDataQueue.back());
+        SendLiveLog(line);
     } catch (const std::exception& error) {
         Log::warning("[VelnoAnalytics]: onSaveFail - {}", error.what());
     }
+    _forwarding = false;
 }
 
 void LogManager::SendLiveLog(const LogData& logData) {

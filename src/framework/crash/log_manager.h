@@ -25,8 +25,12 @@ public:
         void write(Writer writer) const;
     };
 
+    void fields(Fields& f) override;
+
     void SendLiveLog(const LogData& logData);
     void SendLastLogs();
+    /// Whether kept lines are also sent at once.
+    bool isEnabled() const { return _isEnabled; }
     /// Oldest first.
     const std::deque<LogData>& logs() const { return _logDataQueue; }
 
@@ -35,9 +39,13 @@ private:
     void onDisable() override { _subscription.reset(); }
     void onLog(LogType type, std::string_view message);
 
+    /// Stands in for the remote switch where the setting "editorMode" is on.
+    bool _isDebugEnabled = false;
     std::deque<LogData> _logDataQueue;
     std::vector<LogType> _enabledLogTypes;
     bool _isEnabled = false;
+    /// A line is being sent.
+    bool _forwarding = false;
     int _limit = 0;
     std::optional<Log::Subscription> _subscription;
 };

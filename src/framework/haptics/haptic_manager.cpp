@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "framework/data/base_data_asset.h"
+#include "framework/haptics/haptic_debugger.h"
 #include "framework/haptics/vibration_engines.h"
 
 namespace ys {
@@ -29,7 +30,7 @@ void HapticManager::StopHaptic() {
 }
 
 void HapticManager::fields(Fields& f) {
-    f("_dataSO", _dataSO);
+    f("_debugger", _debugger)("_dataSO", _dataSO);
 }
 
 bool HapticManager::isSupport() const {
@@ -45,7 +46,9 @@ void HapticManager::setIsActive(bool active) {
 }
 
 void HapticManager::feedback(HapticFeedbackType kind) {
-    if (isActive()) HapticAndroidInterface::hapticFeedback(kind);
+    if (!isActive()) return;
+    if (_debugger) _debugger->Feedback(kind);
+    HapticAndroidInterface::hapticFeedback(kind);
 }
 
 void HapticManager::repeat(HapticFeedbackType kind, float count, float interval) {

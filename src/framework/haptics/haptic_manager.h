@@ -6,6 +6,7 @@
 namespace ys {
 
 class BaseDataSO;
+class HapticDebugger;
 
 /// Plays short vibrations unless the player has switched them off. It runs one series of each kind at a time, in game
 /// time; a new one replaces the old. The static calls do nothing without a manager.
@@ -39,6 +40,8 @@ private:
     Routine C_CustomHaptic(std::vector<HapticFeedbackType> kinds, std::vector<float> intervals);
     Routine C_ConditionalHaptic(HapticFeedbackType kind, float interval);
 
+    /// Optional.
+    Handle<HapticDebugger> _debugger;
     Handle<BaseDataSO> _dataSO;
     RoutineHandle _repeatRoutine;
     RoutineHandle _customRoutine;

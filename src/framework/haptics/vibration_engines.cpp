@@ -1,9 +1,8 @@
 #include "framework/haptics/vibration_engines.h"
 
+#include "platform/haptic_plugin.h"
 #include "platform/log.h"
 #include "platform/vibrator.h"
-
-#include <array>
 
 namespace ys {
 
@@ -17,18 +16,26 @@ bool HapticAndroidInterface::hapticIsSupport() {
 
 namespace NewAndroidVibrationEngine {
 
-void feedback(HapticFeedbackType kind) {
-    static constexpr std::array HapticMethod{"Light",   "Medium",  "Heavy", "Soft",     "Rigid",
-                                             "Success", "Warning", "Error", "Selection"};
-    if (std::size_t(kind) < HapticMethod.size()) Vibrator::play({HapticMethod[std::size_t(kind)]});
+const HapticPlugin& plugin() {
+    static const HapticPlugin instance = [] {
+        HapticPlugin plugin;
+        plugin.setVibrator(Vibrator::service());
+        return plugin;
+    }();
+    return instance;
 }
 
-void CustomWaveform(const VibrationTimings& timings, const std::vector<int>& amplitudes) {
-    Vibrator::play({"CustomWaveform", timings, amplitudes});
+void feedback(HapticFeedbackType kind) {
+    if (std::size_t(kind) < HapticMethod::feedbacks.size()) plugin().call(HapticMethod::feedbacks[std::size_t(kind)]);
+}
+
+void CustomWaveform(const VibrationTimings& timings, const std::vector<int>& amplitudes,
+                    const VibrationTimings& onOffTiming) {
+    plugin().CustomWaveform(timings, amplitudes, onOffTiming);
 }
 
 void CustomOnShot(std::int64_t milliseconds, int amplitude) {
-    Vibrator::play({"CustomOnShot", {milliseconds}, {amplitude}});
+    plugin().CustomOnShot(milliseconds, amplitude);
 }
 
 } // namespace NewAndroidVibrationEngine

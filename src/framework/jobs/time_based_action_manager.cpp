@@ -88,8 +88,9 @@ bool TimeBasedActionManager::isDue(const Job& job) const {
 bool TimeBasedActionManager::isOneTimeDue(const Job& job) const {
     if (checkOneTimeCompleted(job.GetKey())) return false;
     if (job.condition.oneTimeCondition == OneTime::MIN_LEVEL) return dataSo.level >= job.minLevel;
-    return job.condition.oneTimeCondition == OneTime::PLAY_TIME &&
-           job.minPlayTime <= float(Utils::getMinutesFrom(dataSo.initialPlayTime));
+    // All the minutes played, not only those past the hour.
+    const std::int64_t minutesPlayed = (Utils::timestamp() - dataSo.initialPlayTime) / 60;
+    return job.condition.oneTimeCondition == OneTime::PLAY_TIME && job.minPlayTime <= float(minutesPlayed);
 }
 
 bool TimeBasedActionManager::isIntervalDue(const Job& job) const {

@@ -3,6 +3,7 @@
 #include "engine/content/data_asset.h"
 #include "framework/data/text_asset.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -34,8 +35,15 @@ class Localization {
 public:
     static void init(const LocalizationData& data);
     static std::string localized(std::string_view key);
+    /// For a derived service that follows a change of the device's language; nothing here.
+    static void updateLanguage() {}
     /// Language and country, such as "pt-BR".
     static const std::string& countryCode() { return _languageCountryCode; }
+
+    /// The codes of the languages that the studio tests with.
+    static constexpr std::array<std::string_view, 23> debugLanguages{
+        "ar",    "da-DK", "de-DE", "es-ES", "fr-CA", "fr-FR", "hi-IN", "hu-HU", "id", "it-IT", "iw-IL", "ja-JP",
+        "ko-KR", "pl-PL", "pt-BR", "pt-PT", "ro",    "ru-RU", "sv-SE", "uk",    "vi", "zh-CN", "as-QQ"};
 
 private:
     static inline std::string _languageCountryCode;

@@ -37,7 +37,7 @@ Handle<SceneObject> PoolManagement::SpawnFromPool(Vec3 position, std::optional<Q
     spawned->setPosition(position);
     if (rotation) spawned->setRotation(*rotation);
     spawned->setActive(true);
-    if (const auto pooled = spawned->getComponent<IPooledObject>()) {
+    if (const auto pooled = GetCachedComponent<IPooledObject>(*spawned)) {
         if (wasInUse) pooled->OnDestroyFromPool();
         pooled->OnSpawn();
     }

@@ -5,6 +5,7 @@
 
 #include <deque>
 #include <map>
+#include <typeindex>
 
 namespace ys {
 
@@ -30,9 +31,20 @@ public:
     template <class T>
     Handle<T> SpawnFromPool(Vec3 position, std::optional<Quat> rotation = {}, SceneObject* parent = nullptr) {
         const auto spawned = SpawnFromPool(position, rotation, parent);
-        return spawned ? spawned->getComponent<T>() : nullptr;
+        return spawned ? GetCachedComponent<T>(*spawned) : nullptr;
+    }
+    /// The object's component of type T. The first lookup is remembered, also when it found none.
+    template <class T>
+    Handle<T> GetCachedComponent(const SceneObject& pooled) {
+        const ObjectId id = pooled.objectId();
+        auto& components = _cachedComponents[std::uint64_t{id.slot} << 32 | id.generation];
+        const auto [entry, isNew] = components.try_emplace(typeid(T));
+        if (isNew) entry->second = dynamic_cast<Component*>(pooled.getComponent<T>().get());
+        return dynamic_cast<T*>(entry->second.get());
     }
     int size() const { return int(_queue.size()); }
+    int InitialSize() const { return _initialSize; }
+    bool AutoCreate() const { return _autoCreate; }
 
     /// Where new objects are created, and spawned ones go unless told otherwise.
     Handle<SceneObject> Parent;
@@ -45,6 +57,8 @@ private:
     int _initialSize;
     bool _autoCreate;
     std::deque<Handle<SceneObject>> _queue;
+    /// By object, then by type. Never cleared.
+    std::map<std::uint64_t, std::map<std::type_index, Handle<Component>>> _cachedComponents;
 };
 
 /// The scene's pools of short-lived objects, one for each tag. They exist from its first update on.
@@ -65,8 +79,8 @@ public:
     template <class T>
     static Handle<T> Spawn(std::string_view poolTag, Vec3 position, std::optional<Quat> rotation = {},
                            SceneObject* parent = nullptr) {
-        const auto spawned = Spawn(poolTag, position, rotation, parent);
-        return spawned ? spawned->getComponent<T>() : nullptr;
+        const auto pooler = instance();
+        return pooler ? pooler->SpawnFromPool<T>(poolTag, position, rotation, parent) : nullptr;
     }
     /// Hands an object back, at once or after `delay` seconds of game time. None is ignored.
     static void Destroy(SceneObject* poolObject);
@@ -76,6 +90,13 @@ public:
 
     Handle<SceneObject> SpawnFromPool(std::string_view poolTag, Vec3 position, std::optional<Quat> rotation = {},
                                       SceneObject* parent = nullptr);
+    /// The spawned object's component of type T, through its pool's cache.
+    template <class T>
+    Handle<T> SpawnFromPool(std::string_view poolTag, Vec3 position, std::optional<Quat> rotation = {},
+                            SceneObject* parent = nullptr) {
+        const auto pool = _poolDictionary.find(poolTag);
+        return pool == _poolDictionary.end() ? nullptr : pool->second.SpawnFromPool<T>(position, rotation, parent);
+    }
     void DestroyFromPool(SceneObject* poolObject);
     void DestroyFromPool(SceneObject* poolObject, float delay);
 

@@ -36,7 +36,7 @@ int getSecondsFrom(std::int64_t timestamp) {
 }
 
 int getMinutesFrom(std::int64_t timestamp) {
-    return toInt(since(timestamp).totalMinutes());
+    return since(timestamp).minutes();
 }
 
 Color hexToColor(std::string_view hex) {

@@ -11,7 +11,7 @@ std::int64_t timestamp();
 DateTime UnixTimeStampToDateTime(double unixTimeStamp);
 /// The seconds, 0 to 59, that a clock started at `timestamp` would show now.
 int getSecondsFrom(std::int64_t timestamp);
-/// All the whole minutes since `timestamp`.
+/// The minutes, 0 to 59, that a clock started at `timestamp` would show now.
 int getMinutesFrom(std::int64_t timestamp);
 
 /// From "#RRGGBB"; black for any other text.
