@@ -145,5 +145,25 @@ TEST_F(ToastTest, NewEraGivesTheFirstUltimateAndHoldsTheStartForThePet) {
     EXPECT_EQ(findObjects<UIToastUltimateItem>().size(), 1u);
 }
 
+/// Eras whose pet and ultimate name nothing that the game has.
+class UnknownEraToastTest : public ToastTest {
+protected:
+    void SetUp() override {
+        remote("era_data_json", R"([{"title": "Old Days", "startYear": 1800},
+            {"title": "Odd Days", "startYear": 1820, "cannonId": "nobody", "ultimateId": "nothing"}])");
+        ToastTest::SetUp();
+    }
+};
+
+TEST_F(UnknownEraToastTest, OnlyCelebrates) {
+    InventoryManager::addMoreYearAsPermanent(30);
+    stepSeconds(1);
+    EXPECT_TRUE(shows("Odd Days"));
+    EXPECT_TRUE(findObjectNamed("NewEraToast")->findDescendant("Confetti")->activeInHierarchy());
+    EXPECT_TRUE(findObjects<UIToastUltimateItem>().empty());
+    EXPECT_TRUE(GameManager::instance()->isAvailableToStart); // no pet popup holds the start
+    EXPECT_NE(InventoryManager::backpackSo().selectedUltimateId, "nothing");
+}
+
 } // namespace
 } // namespace ys
