@@ -53,6 +53,17 @@ TEST_F(ToastTest, ShowsRequestsInTurnAlsoOfOneKind) {
     EXPECT_EQ(reported("declined"), 3);
 }
 
+TEST_F(ToastTest, ABuilderThatFailsHoldsNothingUp) {
+    ToastManager::instance()->Enqueue<UIFullMagazineToast>(
+        [](UIFullMagazineToast&) { throw std::runtime_error("no"); });
+    attackBy("Ada");
+    stepSeconds(0.6f);
+    EXPECT_TRUE(shows("revolver is full"));
+    stepSeconds(1);
+    EXPECT_TRUE(shows("Ada"));
+    EXPECT_EQ(logged("could not be filled in: no"), 1);
+}
+
 TEST_F(ToastTest, TapIsReportedForItsOwnShowingOnly) {
     attackBy("Ada");
     stepSeconds(0.4f);
