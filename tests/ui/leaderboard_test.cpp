@@ -116,6 +116,34 @@ TEST_F(LeagueViewTest, PageFollowsTheTableAndPinsThePlayersRow) {
     EXPECT_EQ(list->getComponentsInChildren<UILeaderboardItem>().size(), 60u);
 }
 
+/// Drawn every frame, at the window's first size.
+class LeagueScrollTest : public LeagueViewTest {
+protected:
+    LeagueScrollTest() { options.render = true; }
+};
+
+TEST_F(LeagueScrollTest, AHundredRowsScrollWithinTheFrameBudget) {
+    loadTrack();
+    InventoryManager::addLeaderboardScore(1000);
+    const auto page = openPage();
+    ASSERT_TRUE(stepUntil([] { return !isShown(PopupType::LeagueStats); }));
+    const auto list = page->findDescendant("Table")->getComponent<ScrollView>();
+    ASSERT_EQ(list->object().getComponentsInChildren<UILeaderboardItem>().size(), 101u);
+
+    game().takeStats();
+    for (const float to : {300.f, 1500.f, 300.f}) {
+        const float before = list->verticalNormalizedPosition();
+        drag({540, 900}, {540, to}, 20);
+        stepSeconds(0.5f);
+        EXPECT_NE(list->verticalNormalizedPosition(), before);
+    }
+    auto stats = game().takeStats();
+    std::ranges::sort(stats.frameMs);
+    EXPECT_LT(stats.frameMs[stats.frameMs.size() / 2], 16.7f); // milliseconds, drawing included
+    EXPECT_LE(stats.drawCalls, 150);
+    EXPECT_LE(stats.triangles, 25'000);
+}
+
 using SettlementLeagueTest = MetaTest;
 
 TEST_F(SettlementLeagueTest, PageHasTheTableOfTheSavedScore) {

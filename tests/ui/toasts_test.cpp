@@ -53,6 +53,17 @@ TEST_F(ToastTest, ShowsRequestsInTurnAlsoOfOneKind) {
     EXPECT_EQ(reported("declined"), 3);
 }
 
+TEST_F(ToastTest, ABuilderThatFailsHoldsNothingUp) {
+    ToastManager::instance()->Enqueue<UIFullMagazineToast>(
+        [](UIFullMagazineToast&) { throw std::runtime_error("no"); });
+    attackBy("Ada");
+    stepSeconds(0.6f);
+    EXPECT_TRUE(shows("revolver is full"));
+    stepSeconds(1);
+    EXPECT_TRUE(shows("Ada"));
+    EXPECT_EQ(logged("could not be filled in: no"), 1);
+}
+
 TEST_F(ToastTest, TapIsReportedForItsOwnShowingOnly) {
     attackBy("Ada");
     stepSeconds(0.4f);
@@ -143,6 +154,26 @@ TEST_F(ToastTest, NewEraGivesTheFirstUltimateAndHoldsTheStartForThePet) {
     EXPECT_TRUE(nuke->offerEnabled);
     EXPECT_FALSE(nuke->isClaimed);
     EXPECT_EQ(findObjects<UIToastUltimateItem>().size(), 1u);
+}
+
+/// Eras whose pet and ultimate name nothing that the game has.
+class UnknownEraToastTest : public ToastTest {
+protected:
+    void SetUp() override {
+        remote("era_data_json", R"([{"title": "Old Days", "startYear": 1800},
+            {"title": "Odd Days", "startYear": 1820, "cannonId": "nobody", "ultimateId": "nothing"}])");
+        ToastTest::SetUp();
+    }
+};
+
+TEST_F(UnknownEraToastTest, OnlyCelebrates) {
+    InventoryManager::addMoreYearAsPermanent(30);
+    stepSeconds(1);
+    EXPECT_TRUE(shows("Odd Days"));
+    EXPECT_TRUE(findObjectNamed("NewEraToast")->findDescendant("Confetti")->activeInHierarchy());
+    EXPECT_TRUE(findObjects<UIToastUltimateItem>().empty());
+    EXPECT_TRUE(GameManager::instance()->isAvailableToStart); // no pet popup holds the start
+    EXPECT_NE(InventoryManager::backpackSo().selectedUltimateId, "nothing");
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 
 #include "engine/canvas/button.h"
 #include "engine/canvas/image.h"
-#include "engine/canvas/shine.h"
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
 #include "engine/text/text.h"
@@ -11,6 +10,7 @@
 #include "framework/haptics/haptic_manager.h"
 #include "framework/util/app_utility.h"
 #include "progress/inventory/inventory_manager.h"
+#include "ui/widgets/ui_shine_effect.h"
 
 namespace ys {
 
@@ -53,6 +53,10 @@ void VideoButtonUI::fields(Fields& f) {
                                                                                     _animationDuration);
 }
 
+void VideoButtonUI::onAwake() {
+    _uiShineEffect = getComponentInChildren<UIShineEffect>(Search::All);
+}
+
 void VideoButtonUI::onEnable() {
     _isClicked = false;
     _button->onClick.add(this, &VideoButtonUI::onClick);
@@ -87,8 +91,9 @@ void VideoButtonUI::updateData(float cost, VideoStatus status, int skipItCount, 
     write(_costText, AppUtility::AbbreviateNumber(cost, true));
     write(_skipItCountText, unlimitedSkipIt ? "" : formatText("x{0}", skipItCount));
     cover(_skipItIcon, _ownSkipItIcon, unlimitedSkipIt ? _unlimitedSkipitImage : Sprite());
-    if (const auto shine = getComponentInChildren<Shine>(Search::All))
-        status == VideoStatus::NoAvailableAds ? shine->stop() : shine->play();
+    if (_uiShineEffect)
+        status == VideoStatus::NoAvailableAds ? _uiShineEffect->stopGlideAnimation()
+                                              : _uiShineEffect->playGlideAnimation();
     showStatus(status);
     _isClicked = false;
 }

@@ -10,8 +10,8 @@ namespace ys {
 
 class Button;
 class Image;
-class Shine;
 class Text;
+class UIShineEffect;
 class VideoButtonUI;
 
 /// The host of a VideoButtonUI: a component on the button's object or above it, and so never the first to go.
@@ -49,6 +49,7 @@ protected:
     Handle<SceneObject> _adsRoot, _skipItRoot;
 
 private:
+    void onAwake() override;
     void onEnable() override;
     void onDisable() override;
     void onClick();
@@ -73,6 +74,7 @@ private:
     VideoButtonDelegate* _delegate = nullptr;
     float _cost = 0;
     std::optional<Sprite> _ownImage, _ownSkipItIcon;
+    Handle<UIShineEffect> _uiShineEffect; // may be absent
     Tween _scaleUpAndDownTween;
     bool _isClicked = false;
     /// The finger that is down was answered at once, so its release is no click.

@@ -82,7 +82,12 @@ void ToastManager::showNext() {
     _toastQueue.pop_front();
     UIBaseToast& toast = *_currentToastData->toast;
     toast.finishAnimation(); // the end of its last exit would undo the builder's work
-    if (_currentToastData->builder) _currentToastData->builder();
+    try {
+        if (_currentToastData->builder) _currentToastData->builder();
+    } catch (const std::exception& error) {
+        // What was filled in shows; the queue must not stop here.
+        Log::warning("[ToastManager] A toast could not be filled in: {}", error.what());
+    }
     toast.Show(true);
     _time = toast.Duration();
 }

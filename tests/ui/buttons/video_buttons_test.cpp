@@ -1,4 +1,5 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/image.h"
 #include "engine/core/time.h"
 #include "engine/scene/template.h"
 #include "progress/inventory/inventory_manager.h"
@@ -82,10 +83,16 @@ TEST_F(VideoButtonsTest, AStaleLookNeverBuysForLessAndASkippedVideoPaysNothing) 
 TEST_F(VideoButtonsTest, VideoButtonHandsOverOnePressForEachArming) {
     const auto button = place<VideoButtonUI>(R"({"extends": "ui/buttons/video_button"})");
     button->initialize(this);
+    const auto glint = button->object().findDescendant("Glint")->getComponent<Image>();
     button->updateData(0, NoAvailableAds, 0, false);
     press();
+    EXPECT_FALSE(glint->enabled());
     button->dispatchEvent(Events::REWARDED_VIDEO_LOADED, "House");
     EXPECT_EQ(button->status(), Ads);
+    const float start = glint->object().localPosition().x;
+    stepSeconds(2.2f); // its pause, and most of a glide
+    EXPECT_TRUE(glint->enabled());
+    EXPECT_GT(glint->object().localPosition().x, start + 100);
     press();
     press();
     EXPECT_EQ(clicks, 0) << "the pulse comes first";
