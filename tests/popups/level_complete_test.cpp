@@ -72,6 +72,13 @@ TEST_F(LevelCompleteTest, EveryOtherExitGoesOnWithoutPay) {
         press("Multiply");
         EXPECT_EQ(leave(), 0) << outcome;
     }
+    // The pay button is ignored while the plain claim that was pressed first still springs.
+    setting("adOutcome", "finish");
+    endRun();
+    press("Continue");
+    tapButton("Multiply");
+    EXPECT_EQ(leave(), 0);
+
     endRun();
     press("Continue");
     ASSERT_TRUE(stepUntil([] { return !isOpen(PopupType::LevelComplete); }));

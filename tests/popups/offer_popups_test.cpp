@@ -23,6 +23,9 @@ protected:
     /// Claims, and once the press has been taken taps at everything that is in reach.
     void claimWildly() {
         tapButton("Pay");
+        tapAllAfterTheClaim();
+    }
+    void tapAllAfterTheClaim() {
         stepSeconds(0.25f);
         hammer({"Pay", "Decline", "ClaimItem"}, 3);
         EXPECT_EQ(gained(), GetParam().gain);
@@ -39,6 +42,24 @@ TEST_P(RewardedOfferTest, ATicketGrantsOnce) {
     InventoryManager::addSkipitTicket(3);
     offer();
     claimWildly();
+    EXPECT_EQ(InventoryManager::skipItCount(), 2);
+}
+
+TEST_P(RewardedOfferTest, TheButtonPressedFirstDecides) {
+    loadTrack();
+    InventoryManager::addSkipitTicket(3);
+    offer();
+    tapButton("Pay"); // still springing when the decline is tapped
+    tapButton("Decline");
+    tapAllAfterTheClaim();
+
+    ++levelRecord().level; // lets the once-a-level kinds open again
+    completed = 0;
+    offer();
+    tapButton("Decline");
+    EXPECT_FALSE(hasButton("Pay"));
+    EXPECT_EQ(skipped, 1);
+    EXPECT_EQ(gained(), 0);
     EXPECT_EQ(InventoryManager::skipItCount(), 2);
 }
 

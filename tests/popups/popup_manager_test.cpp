@@ -1,6 +1,7 @@
 #include "popups/conditions/condition_control.h"
 #include "popups/popup_fixture.h"
 #include "progress/definitions/pet_so.h"
+#include "progress/shop/offer_meta_data_holder.h"
 #include "progress/stats/instant_data.h"
 
 namespace ys {
@@ -46,8 +47,10 @@ TEST_F(PopupTest, TheBeginChainKeepsItsOrderAndItsCompletionThroughOtherRequests
     remote("double_shoot_rewarded_popup_availability_boolean", "true");
     remote("gun_year_offer_rewarded_popup_level_first_integer", "5");
     loadTrack();
+    OfferMetaDataHolder::isGloveProgressCompleted = true; // the offer check that comes first must not free the start
     reloadAt(5);
     EXPECT_EQ(popups().shownPopups(), std::vector{PopupType::DualWeapon});
+    EXPECT_FALSE(GameManager::instance()->isAvailableToStart);
     tap({540, 800});
     EXPECT_EQ(GameManager::gameState(), GameState::Menu);
 

@@ -85,6 +85,28 @@ TEST_F(TutorialTest, OneRunsForEachLevelLoadAndHoldsTheStartUntilItEnds) {
     EXPECT_EQ(Preferences::getString(TutorialItemSO::KEY_TUTORIAL_NAME), "ultimate");
 }
 
+TEST_F(TutorialTest, NoneStartsWhenTheLastOpeningPopupLeadsToTheSettlement) {
+    remote("meta_availability_boolean", "true");
+    boot();
+    levelRecord().level = 6;
+    loadAsset<InventorySO>("records/inventory")->permanentYear = 20;
+    ASSERT_TRUE(stepUntil([] { return isOpen(PopupType::MetaUnlocked); }));
+    stepSeconds(0.5f);
+    tapButton("GoToBase");
+    ASSERT_TRUE(stepUntil([] {
+        return SceneManager::instance()->CurrentScene() == "MetaScene" && !SceneManager::instance()->isLoading();
+    }));
+    EXPECT_EQ(events("tutorial_start"), 0);
+
+    tapButton("Bar/Home");
+    ASSERT_TRUE(stepUntil([] {
+        const auto tutorials = TutorialManager::registeredInstance();
+        return tutorials && tutorials->hasActiveTutorial();
+    }));
+    EXPECT_EQ(events("tutorial_start"), 1);
+    EXPECT_EQ(events("tutorial_uncompleted"), 0);
+}
+
 TEST_F(TutorialTest, TheWeaponTutorialNeedsItsLevelAndTheSecondWeapon) {
     loadTrack();
     for (const auto& [level, year, due] : {std::tuple{1, 1810, false}, {2, 1809, false}, {2, 1810, true}}) {

@@ -50,6 +50,16 @@ TEST_F(FooterTest, PagesReplaceEachOtherAndTheRunHidesTheBar) {
     EXPECT_FALSE(hasButton("Bar/Home"));
 }
 
+TEST_F(FooterTest, ARunStartedWhileAPageSlidesInBringsHomeBack) {
+    loadTrack();
+    tapButton("Bar/Shop");
+    startRun();
+    stepSeconds(0.5f);
+    EXPECT_EQ(footer().currentMenuItem()->menuType(), Home);
+    EXPECT_FALSE(isOn("ShopPage"));
+    EXPECT_TRUE(isOn("Popups"));
+}
+
 TEST_F(FooterTest, TheSettlementIsExplainedWhileLockedAndVisitedOnceOpen) {
     remote("meta_availability_boolean", "true");
     loadTrack();

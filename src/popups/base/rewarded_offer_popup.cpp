@@ -49,7 +49,8 @@ void RewardedOfferPopup::onStatusUpdate(VideoButtonUI&) {
 }
 
 void RewardedOfferPopup::onSkipButtonClick(SkipButtonUI&) {
-    if (acceptsPress()) decline();
+    // A press of the pay button counts from its touch, not from the end of its pulse.
+    if (acceptsPress() && !_videoBtn->isPressed()) decline();
 }
 
 void RewardedOfferPopup::onVideoButtonClick(VideoButtonUI& button) {

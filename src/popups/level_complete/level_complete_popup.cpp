@@ -191,7 +191,8 @@ void LevelCompletePopup::onClaimMoneyButtonClick(ClaimMoneyButtonUI&) {
 }
 
 void LevelCompletePopup::onVideoButtonClick(VideoButtonUI& button) {
-    if (!beginLeaving()) return;
+    // The plain claim was pressed first, and is still springing.
+    if (_claimMoneyBtn->isPressed() || !beginLeaving()) return;
     const BasePopupCloseReason reason = closeReasonFor(button.status());
     const Action pay = [this, reason] { updatePlayerMoney(reason); };
     if (reason == BasePopupCloseReason::WATCHED_ADS) {

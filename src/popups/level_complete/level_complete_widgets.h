@@ -39,6 +39,8 @@ public:
     void setButtonInteractionState(bool interactable);
     void activate() { object().setActive(true); }
     void deactivate() { object().setActive(false); }
+    /// Pressed, and its pulse has not yet handed the press over.
+    bool isPressed() const { return !_scaleUpAndDownTween.isOver(); }
 
 private:
     void onEnable() override;

@@ -73,6 +73,10 @@ void TutorialManager::runTutorialIfAvailable(Action onTutorialComplete, bool isL
 
 /// An era that was reached in the opening popups may have left its pet's offer open.
 Routine TutorialManager::startAfterPopups(Action continuation) {
+    // The button that closed the last popup may be leaving the scene, as the settlement notices' do.
+    const bool wasLoading = SceneManager::instance()->isLoading();
+    co_await nextFrame();
+    if (!wasLoading && SceneManager::instance()->isLoading()) co_return;
     while (GameManager::gameState() == GameState::Menu && isPopupOpen()) co_await nextFrame();
     _onTutorialComplete = continuation;
     if (!_hasActiveTutorial && !startFirstDue() && continuation) continuation();

@@ -35,9 +35,10 @@ const OfferPopupJsonData* textsOf(const std::optional<OfferData>& offer) {
 Routine runDueOffer(bool& isDue, std::string triggerPoint) {
     isDue = false;
     const auto game = GameManager::instance();
-    if (game) game->isAvailableToStart = false;
+    const bool wasAvailable = game && std::exchange(game->isAvailableToStart, false);
     co_await ShopManager::RunLogicPopupOfferMetaDataRoutine(triggerPoint);
-    if (game) game->isAvailableToStart = true;
+    // Before a level's opening popups the start stays held: they release it when they are through.
+    if (game && wasAvailable) game->isAvailableToStart = true;
 }
 
 } // namespace

@@ -37,6 +37,8 @@ public:
     void activate() { object().setActive(true); }
     void deactivate() { object().setActive(false); }
     VideoStatus status() const { return _status; }
+    /// A press has been taken and not yet answered by a new status.
+    bool isPressed() const { return _isClicked; }
 
     void onPointerDown(const PointerEvent& event) override;
     void onPointerClick(const PointerEvent& event) override;

@@ -36,7 +36,10 @@ void FooterNavMenu::onAwake() {
 
 void FooterNavMenu::onEnable() {
     addListener(Events::ON_GAME_STATE_CHANGED, [this](GameState state) {
-        if (state == GameState::GamePlay) _root->setActive(false);
+        if (state != GameState::GamePlay) return;
+        _root->setActive(false);
+        // A touch can start the run while a page still slides in; the run and its popups belong to Home.
+        MenuItemOnClick(GetTabByType(NavigationMenuType::Home));
     });
     addListener(Events::LEVEL_LOADED, &FooterNavMenu::onLevelLoaded);
     addListener(Events::ON_META_GAME_STATE_CHANGED, &FooterNavMenu::onMetaGameStateChanged);
