@@ -112,6 +112,7 @@ TEST_F(BattleTest, ShieldsAbsorbShotsAndDestroyingEverythingPaysTheWholeTrack) {
     EXPECT_EQ(bullets(), 2);
     EXPECT_EQ(saved().Currency(), 2 * pay + 25);
     EXPECT_EQ(saved().currentShieldCount, 1);
+    EXPECT_NE(storedSave().find(R"("currentShieldCount":1)"), std::string::npos);
     EXPECT_EQ(InventoryManager::skipItCount(), 2);
     EXPECT_EQ(InventoryManager::money(), money + 200);
     EXPECT_TRUE(reported({"meta_battle_win", "no_bullet_left"}));
