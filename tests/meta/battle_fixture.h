@@ -1,7 +1,10 @@
 #pragma once
 
+#include "framework/save/encrypted_database.h"
 #include "meta/battle/battle_world_controller.h"
 #include "platform/device_clock.h"
+#include "platform/files.h"
+#include "platform/settings.h"
 #include "run/levels/data_so.h"
 #include "support/meta_fixture.h"
 
@@ -53,6 +56,12 @@ protected:
         ASSERT_TRUE(stepUntil([] { return battle().State() == MetaBattleState::Attack; }));
         ASSERT_TRUE(stepUntil([] { return battle().State() != MetaBattleState::Attack; }));
         stepSeconds(1.6f);
+    }
+
+    /// The save file as it stands on disk, in plain text.
+    std::string storedSave() const {
+        const auto text = Files::read(dataFolder() / "savegame.sdata");
+        return text ? EncryptedDatabase::DecryptString(Settings::getString("encryptKey"), *text) : "";
     }
 
     /// Whether one record that went to the publisher contains all of these.

@@ -3,6 +3,7 @@
 #include "meta/battle/ui_battle_progress.h"
 #include "meta/revolver/magazine_lock_chain.h"
 #include "meta/revolver/meta_magazine_controller.h"
+#include "platform/preferences.h"
 #include "progress/inventory/inventory_manager.h"
 
 namespace ys {
@@ -112,6 +113,7 @@ TEST_F(BattleTest, ShieldsAbsorbShotsAndDestroyingEverythingPaysTheWholeTrack) {
     EXPECT_EQ(bullets(), 2);
     EXPECT_EQ(saved().Currency(), 2 * pay + 25);
     EXPECT_EQ(saved().currentShieldCount, 1);
+    EXPECT_NE(storedSave().find(R"("currentShieldCount":1)"), std::string::npos);
     EXPECT_EQ(InventoryManager::skipItCount(), 2);
     EXPECT_EQ(InventoryManager::money(), money + 200);
     EXPECT_TRUE(reported({"meta_battle_win", "no_bullet_left"}));
@@ -167,5 +169,32 @@ TEST_F(BattleTest, LeavingRightAfterAHitStillCountsTheRewardThatItReaches) {
     EXPECT_TRUE(reported({"meta_battle_win", "leave_button_clicked"}));
     EXPECT_EQ(bullets(), 1);
 }
+
+/// Seconds after the trigger is pulled: the spin, the flight, the landing, the icons and the wait for the result.
+class QuitInBattleTest : public BattleTest, public testing::WithParamInterface<float> {};
+
+TEST_P(QuitInBattleTest, LosesNoBulletNorCurrencyAndLeavesTheOwnSettlementWhole) {
+    enterWith("bbr");
+    findOpponent();
+    tapButton("Shoot");
+    stepSeconds(GetParam());
+    const int currency = saved().Currency(), bullets = BattleTest::bullets();
+    const float money = InventoryManager::money();
+    // The first launch ran below the settlement's level; the next is not to be taken for a new player's.
+    Preferences::setInt("META_BULLET_GIVEN", 1);
+    quit();
+
+    boot();
+    ASSERT_TRUE(stepUntil([] { return InventoryManager::registeredInstance() != nullptr; }));
+    EXPECT_EQ(saved().Currency(), currency);
+    EXPECT_EQ(BattleTest::bullets(), bullets);
+    EXPECT_EQ(InventoryManager::money(), money);
+    enterSettlement();
+    EXPECT_EQ(area(0, 0).State(), BuildingAreaState::Finished);
+    EXPECT_EQ(MetaMagazineController::instance()->getComponentsInChildren<MetaMagazineBullet>().size(),
+              std::size_t(bullets));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, QuitInBattleTest, testing::Values(0.5f, 2.4f, 3.1f, 3.4f, 4.2f, 6));
 
 } // namespace ys

@@ -69,6 +69,8 @@ TEST_F(ReceivedAttacksTest, WithTooFewBulletsATicketPaysInPlaceOfMoneyAndFillsTh
     EXPECT_EQ(battle().OpponentPlayerData.rewardedBulletCount, 2);
     EXPECT_EQ(battle().OpponentPlayerData.battleType, BattleType::CounterAttack);
     EXPECT_TRUE(saved().receivedAttackSaveDatas[0]->isBattleFinished);
+    EXPECT_TRUE(
+        reported({"meta_revenge_battle_started", R"("entrance_fee":"rewarded")", R"("bullet_source":"rewarded")"}));
 }
 
 } // namespace ys

@@ -5,6 +5,7 @@
 #include "framework/audio/audio_player.h"
 #include "framework/events/events.h"
 #include "framework/haptics/haptic_manager.h"
+#include "framework/save/encrypted_database.h"
 #include "meta/battle/battle_rules.h"
 #include "meta/battle/settlement_shield.h"
 #include "meta/battle/ui_shield_effects.h"
@@ -192,6 +193,7 @@ void BattleWorldController::onRewardReceived(const MetaBattleReward& reward) {
     switch (reward.Type) {
     case MetaRewardType::Shield:
         if (!_metaSo->IsShieldMaxed()) ++_metaSo->currentShieldCount;
+        EncryptedDatabase::SaveGame(); // a won shield is not to wait for the next change
         break;
     case MetaRewardType::Money:
     case MetaRewardType::Money2x: InventoryManager::addMoney(reward.Value); break;

@@ -55,12 +55,48 @@ void UISearchOpponentPanel::onUpdate() {
     _pattern->uvRect.y += _patternSpeed.y * Time::delta();
 }
 
-void UISearchOpponentPanel::Builder() {
+UISearchOpponentPanel& UISearchOpponentPanel::Builder() {
     ToggleVsBackground(false, 0).complete();
-    _searchOpponentParent->object().setActive(false);
-    _vsText->object().setActive(false);
-    metaPlayerStats->object().setActive(false);
-    opponentStats->object().setActive(false);
+    const std::initializer_list<UIToggleable*> parts{&*_searchOpponentParent, &*_vsText, &*metaPlayerStats,
+                                                     &*opponentStats};
+    for (UIToggleable* part : parts) part->object().setActive(false);
+    return *this;
+}
+
+static void fill(UIMetaPlayerStats& bar, int avatarId, std::string_view playerName, int leagueId) {
+    bar.SetAvatar(avatarId);
+    bar.setPlayerName(playerName);
+    bar.SetLeague(leagueId);
+}
+
+UISearchOpponentPanel& UISearchOpponentPanel::SetPlayerBar(int avatarId, std::string_view playerName, int leagueId) {
+    fill(*metaPlayerStats, avatarId, playerName, leagueId);
+    return *this;
+}
+
+UISearchOpponentPanel& UISearchOpponentPanel::SetOpponentBar(int avatarId, std::string_view playerName, int leagueId) {
+    fill(*opponentStats, avatarId, playerName, leagueId);
+    return *this;
+}
+
+static Sequence toggle(UIToggleable& part, bool show, float duration) {
+    return show ? part.Show(duration) : part.Hide(duration, 0);
+}
+
+Sequence UISearchOpponentPanel::ToggleVsText(bool toggle, float duration) {
+    return ys::toggle(*_vsText, toggle, duration);
+}
+
+Sequence UISearchOpponentPanel::ToggleSearchOpponentParent(bool toggle, float duration) {
+    return ys::toggle(*_searchOpponentParent, toggle, duration);
+}
+
+Sequence UISearchOpponentPanel::TogglePlayerBar(bool toggle, float duration) {
+    return ys::toggle(*metaPlayerStats, toggle, duration);
+}
+
+Sequence UISearchOpponentPanel::ToggleOpponentBar(bool toggle, float duration) {
+    return ys::toggle(*opponentStats, toggle, duration);
 }
 
 Tween UISearchOpponentPanel::ToggleVsBackground(bool toggle, float duration) {
@@ -74,19 +110,20 @@ Routine UISearchOpponentPanel::search() {
     if (!isPreset) OpponentData = CasualManager::instance()->GetRandomBattlePlayerData();
     OpponentData->shieldCount += rollOpponentShields(_dataSo->level);
 
-    Builder();
-    metaPlayerStats->setPlayer({"You", _metaSo->avatarId, 0, _inventorySo->leagueID});
-    opponentStats->setPlayer(OpponentData->userItem);
-    metaPlayerStats->Show(0.75f);
+    const LeagueUserItem& opponent = OpponentData->userItem;
+    Builder()
+        .SetPlayerBar(_metaSo->avatarId, "You", _inventorySo->leagueID)
+        .SetOpponentBar(opponent.avatarId, opponent.username, opponent.leagueId)
+        .TogglePlayerBar(true, 0.75f);
     if (!isPreset) {
-        _searchOpponentParent->Show(0.75f);
+        ToggleSearchOpponentParent(true, 0.75f);
         co_await seconds(_randomWait.random());
     }
 
-    _searchOpponentParent->Hide(0.25f);
+    ToggleSearchOpponentParent(false, 0.25f);
     ToggleVsBackground(true, 0.75f);
-    _vsText->Show(0.75f);
-    opponentStats->Show(0.75f);
+    ToggleVsText(true, 0.75f);
+    ToggleOpponentBar(true, 0.75f);
     AudioPlayer::PlaySFX(AudioFX::OpponentFound);
     HapticManager::Feedback(HapticFeedbackType::FeedbackError);
     co_await seconds(2);

@@ -23,13 +23,22 @@ public:
     /// Set it before the panel is shown to fight this one, without a search.
     std::optional<MetaBattlePlayerData> OpponentData;
 
+    /// Hides every part of the picture at once.
+    UISearchOpponentPanel& Builder();
+    UISearchOpponentPanel& SetPlayerBar(int avatarId, std::string_view playerName, int leagueId);
+    UISearchOpponentPanel& SetOpponentBar(int avatarId, std::string_view playerName, int leagueId);
+    /// The player's side covers the screen, or draws back to uncover the opponent's.
+    Tween ToggleVsBackground(bool toggle, float duration);
+    // Each shows its part, or hides it.
+    Sequence ToggleVsText(bool toggle, float duration);
+    Sequence ToggleSearchOpponentParent(bool toggle, float duration);
+    Sequence TogglePlayerBar(bool toggle, float duration);
+    Sequence ToggleOpponentBar(bool toggle, float duration);
+
 private:
     void OnShow() override;
     void onUpdate() override;
     Routine search();
-    void Builder();
-    /// The player's side covers the screen, or draws back to uncover the opponent's.
-    Tween ToggleVsBackground(bool toggle, float duration);
 
     Handle<DataSO> _dataSo;
     Handle<MetaSO> _metaSo;
