@@ -1,6 +1,7 @@
 #include "popups/conditions/condition_control.h"
 #include "popups/popup_fixture.h"
 #include "progress/definitions/pet_so.h"
+#include "progress/records/inventory_so.h"
 #include "progress/shop/offer_meta_data_holder.h"
 #include "progress/stats/instant_data.h"
 
@@ -66,6 +67,23 @@ TEST_F(PopupTest, TheBeginChainKeepsItsOrderAndItsCompletionThroughOtherRequests
     reloadAt(5);
     tapButton("Decline");
     waitForMenu();
+}
+
+TEST_F(PopupTest, AnEraReachedInTheBeginChainOffersItsPetAndTheRunCanStillStart) {
+    remote("gun_year_offer_rewarded_popup_availability_boolean", "true");
+    setting("adOutcome", "finish");
+    loadTrack();
+    loadAsset<InventorySO>("records/inventory")->permanentYear = 15; // ten more years reach the second era
+    reloadAt(3);
+    ASSERT_EQ(popups().shownPopups(), std::vector{PopupType::WeaponOffer});
+    stepSeconds(2.5f);
+    tapButton("Pay");
+    ASSERT_TRUE(stepUntil([] { return isOpen(PopupType::PetPurchaseOnEraUnlock); }));
+    EXPECT_FALSE(isOpen(PopupType::WeaponOffer));
+    stepSeconds(2.5f);
+    tapButton("Decline");
+    EXPECT_TRUE(stepUntil([] { return GameManager::instance()->isAvailableToStart; }));
+    EXPECT_TRUE(popups().shownPopups().empty());
 }
 
 TEST_F(PopupTest, TheEndChainEndsWithLevelComplete) {
