@@ -58,6 +58,15 @@ TEST_F(BackpackTest, ListsEveryWeaponEvenWhenLeftHalfBuilt) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(BackpackTest, ScrollsOfAnEmptyListAnswerAtOnce) {
+    loadTrack();
+    NavBackpackContent& unseen = *findObject<NavBackpackContent>(Search::All);
+    int calls = 0;
+    unseen.ScrollBottomToTop(0.3f, [&] { ++calls; });
+    unseen.ScrollTopToBottom(0.3f, [&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(BackpackTest, TheOfferedWeaponIsClaimedForTenYears) {
     loadTrack();
     saved().weaponOfferEnabled = true;

@@ -1,5 +1,6 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "meta/widgets/ui_meta_box.h"
 #include "progress/inventory/inventory_manager.h"
@@ -121,6 +122,18 @@ TEST_F(Hud, TooltipsRefillStayOnScreenAndCloseByTimeOrPress) {
     tap({540, 800});
     stepSeconds(0.3f);
     EXPECT_FALSE(shows("Not yet"));
+}
+
+using BareScene = GameTest;
+
+TEST_F(BareScene, TooltipsWithoutABaseCanvasShowNothing) {
+    boot("");
+    instantiate(templateFromJson(R"({"extends": "ui/tooltips/managers"})"));
+    const auto pivot = SceneObject::create("Pivot");
+    TextToolTipManager::instance()->show("Not here", *pivot);
+    step(10);
+    EXPECT_FALSE(shows("Not here"));
+    EXPECT_EQ(logged("has no \"Base Canvas\""), 2);
 }
 
 } // namespace

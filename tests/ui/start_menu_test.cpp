@@ -65,6 +65,20 @@ TEST_F(StartMenu, AnUpgradeTakesMoneyThenATicketThenAVideo) {
     EXPECT_TRUE(stepUntil([] { return GameManager::instance()->isAvailableToStart; }));
 }
 
+TEST_F(StartMenu, AHiddenPowerTileIsNeverUpdated) {
+    setting("adOutcome", "none");
+    loadTrack();
+    stepSeconds(1);
+    const auto notReady = [this](std::string_view type) {
+        return std::ranges::count_if(outbox("publisher"), [&](const std::string& line) {
+            return line.find("ad_is_not_ready") != line.npos && line.find(type) != line.npos;
+        });
+    };
+    EXPECT_GT(notReady("\"FireRate\""), 0);
+    EXPECT_EQ(notReady("\"Power\""), 0);
+    EXPECT_FALSE(hasButton("Power"));
+}
+
 TEST_F(StartMenu, AFailedVideoBuysNothing) {
     setting("adOutcome", "fail");
     remote("upgrade_fire_power_button_availability_boolean", "true");
