@@ -3,6 +3,7 @@
 #include "engine/scene/scenes.h"
 #include "platform/preferences.h"
 #include "progress/inventory/inventory_manager.h"
+#include "progress/settlement/meta_so.h"
 #include "progress/stats/instant_data.h"
 #include "run/bullets/bullet.h"
 #include "run/bullets/bullet_factory.h"
@@ -24,7 +25,8 @@ protected:
             R"({"extends": "track/bullet_spot", "position": [4, 0, 90]}, {"extends": "track/rocket_spot", "position": [0, 0, 60]})",
             [level] {
                 loadAsset<DataSO>("records/data")->level = level;
-                Preferences::setInt("META_BULLET_GIVEN", 1); // or the welcome gift fills the revolver
+                Preferences::setInt("META_BULLET_GIVEN", 1);               // or the welcome gift fills the revolver
+                loadAsset<MetaSO>("records/meta")->isMetaPopupShow = true; // or its notice stands before the run
             });
     }
 };
