@@ -144,12 +144,13 @@ void UIMetaBuildPanel::spendOn(BuildingArea& area) {
         return ceilToInt(
             clamp(_lastCurrencyCount, 0.f, float(area.CurrencyRequirement() - area.CurrentMetaCurrency())));
     };
-    for (int moved = 0; moved < limit() && _metaSo->Currency() > 0; ++moved) {
+    int moved = 0;
+    for (; moved < limit() && _metaSo->Currency() > 0; ++moved) {
         BuildProgress(area);
         ++_spendedCurrencies;
     }
     // The lowered balance is written at the end of this frame, and what it bought must go with it.
-    WorldManager::instance()->SaveWorld();
+    if (moved > 0) WorldManager::instance()->SaveWorld();
 }
 
 void UIMetaBuildPanel::BuildProgress(BuildingArea& area) {
