@@ -55,10 +55,12 @@ TEST_F(SoundEffects, AFinishedSoundDoesNotAnswerForItsSourcesNextOne) {
 
 TEST_F(SoundEffects, SwitchingSoundOffStopsEveryOverlappingPlay) {
     configure(Jingle, R"({"_loop": true})");
+    const auto speaker = SceneObject::create("Speaker")->addComponent<AudioSource>();
+    AudioPlayer::BringAuidoSO(Jingle)->play(speaker.get()); // a source of the caller's own
     AudioPlayer::PlaySFX(Jingle);
     AudioPlayer::PlaySFX(Jingle);
     step(300);
-    EXPECT_EQ(sounding(), 2);
+    EXPECT_EQ(sounding(), 3);
     AudioPlayer::instance()->dispatchEvent(Events::SETTINGS_SOUND_STATE_CHANED, false);
     AudioPlayer::PlaySFX(Blast);
     EXPECT_EQ(sounding(), 0);
