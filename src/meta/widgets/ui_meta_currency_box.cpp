@@ -30,7 +30,7 @@ private:
 
     void show(int value) {
         _value = value;
-        _textObject->setText(AppUtility::AbbreviateNumber(value));
+        _textObject->setText(AppUtility::AbbreviateNumber(float(value)));
     }
 
     Handle<MetaSO> _metaSo;
