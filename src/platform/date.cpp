@@ -157,7 +157,7 @@ std::int64_t DateTime::unixMilliseconds() const {
 
 DateTime DateTime::addMonths(int months) const {
     const std::int64_t total = std::int64_t{year()} * 12 + month() - 1 + months;
-    if (total < 12 || total >= 10000 * 12) {
+    if (total < 12 || total >= std::int64_t{10000} * 12) {
         return total < 12 ? DateTime{} : max();
     }
     const int newYear = static_cast<int>(total / 12);

@@ -21,7 +21,7 @@ constexpr const char* emojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji
 constexpr char32_t firstEmoji = 0x1F000;
 
 constexpr int spreadPixels = 16;
-constexpr int emPixels = int(spreadPixels / Font::spread + 0.5f);
+constexpr int emPixels = int(spreadPixels / Font::spread + 0.5f); // NOLINT(bugprone-incorrect-roundings): positive
 constexpr int atlasSide = 2048;
 constexpr int solidSide = 4;
 
@@ -52,12 +52,12 @@ Faces& faces() {
 
 /// Fields packed in rows.
 struct Atlas {
-    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(atlasSide * atlasSide);
+    std::vector<std::uint8_t> pixels = std::vector<std::uint8_t>(std::size_t(atlasSide) * atlasSide);
     int x = solidSide + 1, top = 0, bottom = solidSide;
     int glyphs = 0;
 
     Atlas() {
-        for (int row = 0; row < solidSide; ++row) std::fill_n(&pixels[row * atlasSide], solidSide, 255);
+        for (int row = 0; row < solidSide; ++row) std::fill_n(&pixels[std::size_t(row) * atlasSide], solidSide, 255);
     }
 
     std::optional<glm::ivec2> add(const GreyPicture& field) {
@@ -66,7 +66,8 @@ struct Atlas {
         if (top + height > atlasSide) return {};
         const glm::ivec2 corner(x, top);
         for (int row = 0; row < height; ++row)
-            std::copy_n(&field.pixels[row * width], width, &pixels[(top + row) * atlasSide + x]);
+            std::copy_n(&field.pixels[std::size_t(row) * width], width,
+                        &pixels[std::size_t(top + row) * atlasSide + x]);
         x += width + 1;
         bottom = std::max(bottom, top + height);
         ++glyphs;
@@ -89,7 +90,7 @@ SpritePixels drawEmoji(std::string_view name) {
     SpritePixels picture{int(bitmap.width), int(bitmap.rows), {}};
     for (int row = 0; row < picture.height; ++row)
         for (int column = 0; column < picture.width; ++column) {
-            const std::uint8_t* bgra = bitmap.buffer + row * bitmap.pitch + column * 4;
+            const std::uint8_t* bgra = bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch + std::ptrdiff_t(column) * 4;
             for (int channel : {2, 1, 0})
                 picture.rgba.push_back(std::uint8_t(std::min(255, bgra[channel] * 255 / std::max<int>(bgra[3], 1))));
             picture.rgba.push_back(bgra[3]);
@@ -114,7 +115,7 @@ std::optional<Glyph> findOutline(char32_t character) {
         const unsigned index = FT_Get_Char_Index(face, character);
         if (!index || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE)) continue;
         Glyph glyph;
-        glyph.advance = float(face->glyph->metrics.horiAdvance) / face->units_per_EM;
+        glyph.advance = float(face->glyph->metrics.horiAdvance) / float(face->units_per_EM);
         glyph.blank = face->glyph->outline.n_points == 0;
         glyph.face = i;
         glyph.index = index;
@@ -138,7 +139,7 @@ GlyphField makeField(const Glyph& glyph) {
     const FT_Bitmap& bitmap = face->glyph->bitmap;
     GreyPicture cover{int(bitmap.width), int(bitmap.rows)};
     for (int row = 0; row < cover.height; ++row)
-        std::copy_n(bitmap.buffer + row * bitmap.pitch, cover.width, std::back_inserter(cover.pixels));
+        std::copy_n(bitmap.buffer + std::ptrdiff_t(row) * bitmap.pitch, cover.width, std::back_inserter(cover.pixels));
     const GreyPicture field = halfSizeDistanceField(cover, spreadPixels);
     const auto corner = atlas().add(field);
     if (!corner) return {};

@@ -53,7 +53,9 @@ private:
         _isHolding = holding;
         _lastCurrencyCount = 0;
     }
-    void RefreshText() { _currencyTextObject->setText(AppUtility::AbbreviateNumber(_metaSo->currentMetaCurrency)); }
+    void RefreshText() {
+        _currencyTextObject->setText(AppUtility::AbbreviateNumber(float(_metaSo->currentMetaCurrency)));
+    }
 
     Routine build();
     Routine moveToNextSettlement();

@@ -195,7 +195,8 @@ int MathSO::GetRevengeCost() const {
 }
 
 float MathSO::difficultyCoefficient(float factor) {
-    return std::min(float(InventoryManager::level() / 80) * factor + 1, 2.f);
+    const int stretches = InventoryManager::level() / 80; // whole stretches of 80 levels
+    return std::min(float(stretches) * factor + 1, 2.f);
 }
 
 } // namespace ys

@@ -78,7 +78,7 @@ float Bullet::onHit() {
     if (_onHitListener) _onHitListener();
     _collider->setEnabled(false);
     if (_playerController && UltimateManager::IsUltimateActive<MoneyBulletUltimateSO>())
-        _playerController->increaseMoneyBullet(UltimateManager::BringUltimate<MoneyBulletUltimateSO>()->money());
+        _playerController->increaseMoneyBullet(float(UltimateManager::BringUltimate<MoneyBulletUltimateSO>()->money()));
     release();
     return _hitPower;
 }

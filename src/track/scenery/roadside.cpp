@@ -75,7 +75,7 @@ private:
                 const Mesh& model = *row.models.at(random.range(0, int(row.models.size())));
                 const float x = side * random.range(row.x[0], row.x[1]);
                 const float z = (float(stretch) + random.range(-row.stray, row.stray)) * row.spacing;
-                const float yaw = (side < 0 ? 180 : 0) + random.range(-row.turn, row.turn);
+                const float yaw = (side < 0 ? 180.f : 0.f) + random.range(-row.turn, row.turn);
                 // It grows out of the ground over its last stretch, so that it does not pop into view.
                 const float size = random.range(row.scale[0], row.scale[1]) * clamp01((eye + row.reach - z) / 15);
                 if (size > 0 && !isCleared(x, z))

@@ -29,7 +29,8 @@ UIAnimatedHorizontalOrVerticalLayoutGroup::UIAnimatedHorizontalOrVerticalLayoutG
 }
 
 void UIAnimatedHorizontalOrVerticalLayoutGroup::fields(Fields& f) {
-    LayoutGroup::fields(f);
+    // The line layout's own fields, under the names that this group's content uses.
+    LayoutGroup::fields(f); // NOLINT(bugprone-parent-virtual-call)
     f("_animationDuration", _animationDuration)("m_Spacing", _spacing);
     f("m_ChildForceExpandWidth", _childForceExpandWidth)("m_ChildForceExpandHeight", _childForceExpandHeight);
     f("m_ChildControlWidth", _childControlWidth)("m_ChildControlHeight", _childControlHeight);
