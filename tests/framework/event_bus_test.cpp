@@ -1,3 +1,5 @@
+#include "engine/content/content.h"
+#include "engine/scene/scenes.h"
 #include "framework/events/dispatcher.h"
 #include "support/engine_fixture.h"
 
@@ -144,13 +146,17 @@ TEST_F(SingletonTest, OneThatIsFoundBeforeItWakesStillBecomesPersistent) {
     struct Asker : Component {
         void onAwake() override { EXPECT_TRUE(Lasting::instance()); }
     };
+    Content::provide("scenes/Level", "{}");
+    Scenes::setActive(Scenes::load("Level"));
     const auto holder = SceneObject::create("Holder");
     holder->setActive(false);
     holder->addComponent<Asker>();
     const auto lasting = holder->addComponent<Lasting>();
     EXPECT_FALSE(Lasting::instance());
+    const Scene* level = holder->scene();
     holder->setActive(true);
     EXPECT_TRUE(lasting);
+    EXPECT_NE(holder->scene(), level); // among the objects that outlast every load
     EXPECT_TRUE(log.contains("SingletonDontDestroy object initialized."));
 }
 
