@@ -10,7 +10,16 @@
 
 namespace ys {
 
+namespace {
+// Scenes may name these screen-fitting components; they do nothing.
+class SSMaster : public Component {};
+class GameScaleFixer : public Component {};
+} // namespace
+
+REGISTER(SSMaster);
+REGISTER(GameScaleFixer);
 REGISTER(BaseUI);
+
 REGISTER(UIAnimator);
 REGISTER(UIAspectRatioFitter);
 REGISTER(LightFlicker);

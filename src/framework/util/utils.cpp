@@ -72,4 +72,8 @@ Vec2 scale2DModifiedWithY(float newScale, Vec2 scale) {
     return stretched(1, newScale, scale);
 }
 
+std::string MemoryAddress::Get(const void* object) {
+    return fmt::format("0x{:x}", reinterpret_cast<std::uintptr_t>(object));
+}
+
 } // namespace ys::Utils

@@ -3,6 +3,8 @@
 #include "engine/core/math.h"
 #include "platform/date.h"
 
+#include <string>
+
 namespace ys::Utils {
 
 /// Whole seconds since 1970.
@@ -24,5 +26,16 @@ Vec3 scaleModifiedWithY(float newScale, Vec3 scale);
 Vec3 scaleModifiedWithZ(float newScale, Vec3 scale);
 Vec2 scale2DModifiedWithX(float newScale, Vec2 scale);
 Vec2 scale2DModifiedWithY(float newScale, Vec2 scale);
+
+/// For diagnostics: "0x" and where the object lies in memory.
+namespace MemoryAddress {
+std::string Get(const void* object);
+}
+
+/// A screen that the layout is tried on.
+struct PhoneResolution {
+    std::string name;
+    int width = 0, height = 0;
+};
 
 } // namespace ys::Utils
