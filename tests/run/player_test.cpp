@@ -215,6 +215,27 @@ TEST_F(Runner, ShotsInTheAirEndWithTheLevelAndThePoolStaysWarm) {
     EXPECT_EQ(liveObjectCount(), objects);
 }
 
+// Over many levels the kinds of the earlier eras would otherwise pile up, each at its busiest count.
+TEST_F(Runner, TheStockOfAKindThatALevelDidNotUseIsFreed) {
+    const auto stocked = [] {
+        return std::ranges::count(findObjects<Bullet>(Search::All), BulletType::GuardLevel1, &Bullet::type);
+    };
+    const auto nextLevel = [this] {
+        const Handle<PlayerController> old = &player();
+        LevelManager::instance()->goToNextLevel();
+        ASSERT_TRUE(stepUntil([&] { return !old; }));
+        waitForMenu();
+        stepSeconds(1);
+    };
+    loadTrack();
+    startRun();
+    BulletFactory::bring(BulletType::GuardLevel1)->release();
+    nextLevel();
+    EXPECT_EQ(stocked(), 1); // used in the level before
+    nextLevel();
+    EXPECT_EQ(stocked(), 0);
+}
+
 TEST_F(Runner, GildingTwiceStillRestoresTheMaterials) {
     loadTrack();
     const auto renderers = player().weapons()[0]->getComponentsInChildren<MeshRenderer>();

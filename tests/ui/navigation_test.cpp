@@ -1,6 +1,7 @@
 #include "engine/scene/scenes.h"
 #include "framework/events/events.h"
 #include "framework/loading/scene_manager.h"
+#include "meta/flow/meta_game_state.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/data_so.h"
@@ -58,6 +59,31 @@ TEST_F(FooterTest, ARunStartedWhileAPageSlidesInBringsHomeBack) {
     EXPECT_EQ(footer().currentMenuItem()->menuType(), Home);
     EXPECT_FALSE(isOn("ShopPage"));
     EXPECT_TRUE(isOn("Popups"));
+}
+
+// Without the bar, a page that stayed open would hide the end of the run, or of a battle, and offer no way out.
+TEST_F(FooterTest, APageGivesWayWhenItsBarHides) {
+    remote("meta_availability_boolean", "true");
+    loadTrack();
+    footer().GetTabByType(Backpack)->OnButtonClicked();
+    tap({60, 900}); // beside the page, while it slides in
+    EXPECT_FALSE(GameManager::isRunning());
+    stepSeconds(0.3f);
+    GameManager::setGameState(GameState::GamePlay);
+    stepSeconds(0.3f);
+    EXPECT_EQ(footer().currentMenuItem()->menuType(), Home);
+    EXPECT_FALSE(isOn("BackpackPage"));
+    EXPECT_TRUE(isOn("Popups"));
+
+    loadTrack();
+    loadAsset<DataSO>("records/data")->level = 4;
+    open("Meta");
+    ASSERT_TRUE(arrivesIn("MetaScene"));
+    open("Shop");
+    footer().dispatchEvent(Events::ON_META_GAME_STATE_CHANGED, MetaGameState::SearchingOpponent);
+    stepSeconds(0.3f);
+    EXPECT_EQ(footer().currentMenuItem()->menuType(), Meta);
+    EXPECT_FALSE(isOn("ShopPage"));
 }
 
 TEST_F(FooterTest, TheSettlementIsExplainedWhileLockedAndVisitedOnceOpen) {

@@ -28,6 +28,7 @@ struct Request {
     int firstSeed = 1;
     int jobs = 4;
     int mostLevelsFirst = 12; // seed s plays s mod this many levels before the touches
+    fs::path pictures;        // where a failed seed leaves a picture of its screen; empty: nowhere
     fs::path scratch;
 };
 
@@ -55,7 +56,8 @@ public:
 
 private:
     int pick(int low, int high) { return std::uniform_int_distribution(low, high)(_random); }
-    Vec2 point() { return {float(pick(0, 1080)), float(pick(0, 1920))}; }
+    /// The centre of a pixel, as a real touch gives.
+    Vec2 point() { return {float(pick(0, 1079)) + 0.5f, float(pick(0, 1919)) + 0.5f}; }
 
     void tap() { _game.tap(point()); }
     void doubleTap() {
@@ -118,7 +120,15 @@ std::string playSeed(const Request& request, int seed, long long frames) {
     for (long long frame = 0; frame < frames; ++frame) hands.frame();
     for (int finger = 0; finger < 5; ++finger) game.touchUp({}, finger);
     game.application().setFocus(true);
-    const PlayedLevel played = bot.playLevel();
+    const PlayedLevel played = [&] {
+        try {
+            return bot.playLevel();
+        } catch (const std::exception&) {
+            if (!request.pictures.empty())
+                game.screenshot((request.pictures / fmt::format("seed{}.png", seed)).string());
+            throw;
+        }
+    }();
     if (exceptions > 0)
         throw std::runtime_error(fmt::format("{} exceptions or assertions; the first: {}", exceptions, first));
     return fmt::format("seed {}: {} levels, then {} frames of touches and ads \"{}\", then level {} in {} frames{}",
@@ -140,6 +150,7 @@ int main(int argc, char** argv) {
     parser.add_option("--jobs", request.jobs, "Seeds played at once")->check(CLI::PositiveNumber);
     parser.add_option("--levels-first", request.mostLevelsFirst, "Seed s first plays s mod this many levels")
         ->check(CLI::PositiveNumber);
+    parser.add_option("--pictures", request.pictures, "A folder where each failed seed leaves seedN.png");
     CLI11_PARSE(parser, argc, argv);
 
     request.scratch = fs::temp_directory_path() / fmt::format("yearshot-touches-{}", getpid());

@@ -22,9 +22,12 @@ int freeFingerNumber() {
     return number;
 }
 
-/// `fraction` runs from 0 to 1 across the window.
+/// `fraction` runs from 0 to 1 across the window. A point is kept within the centres of the outermost pixels: a
+/// full-screen control covers its left and bottom edges but not its right and top ones, and a touch on those would
+/// reach whatever lies beneath it.
 glm::vec2 toScreen(glm::vec2 fraction) {
-    return Screen::fromWindow(fraction * glm::vec2(Screen::windowSize()));
+    const glm::vec2 size(Screen::windowSize());
+    return Screen::fromWindow(glm::clamp(fraction * size, glm::vec2(0.5f), size - 0.5f));
 }
 
 void feedFinger(const SDL_TouchFingerEvent& event) {
@@ -63,9 +66,9 @@ void feed(const SDL_Event& event, glm::vec2 windowSize) {
     case SDL_FINGERUP: return feedFinger(event.tfinger);
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        return feedButton(event.button, toScreen(glm::vec2(event.button.x, event.button.y) / windowSize));
+        return feedButton(event.button, toScreen((glm::vec2(event.button.x, event.button.y) + 0.5f) / windowSize));
     case SDL_MOUSEMOTION: {
-        const glm::vec2 position = toScreen(glm::vec2(event.motion.x, event.motion.y) / windowSize);
+        const glm::vec2 position = toScreen((glm::vec2(event.motion.x, event.motion.y) + 0.5f) / windowSize);
         if (event.motion.state & SDL_BUTTON_LMASK) InputFeed::touchMove(0, position);
         return InputFeed::hover(position);
     }

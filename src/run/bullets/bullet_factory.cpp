@@ -12,7 +12,9 @@ namespace ys {
 REGISTER(BulletFactory);
 
 Handle<Bullet> BulletFactory::bring(BulletType type) {
-    const auto bullet = instance()->bringObject(type).as<Bullet>();
+    auto& factory = static_cast<BulletFactory&>(*instance());
+    factory._kindsInUse.insert(type);
+    const auto bullet = factory.bringObject(type).as<Bullet>();
     bullet->object().setParent(nullptr);
     return bullet;
 }
@@ -68,15 +70,13 @@ void BulletFactory::cacheBullets() {
         bullet->transform().setActive(false);
         cachePoolable(bullet, _cacheBulletType);
     }
-    if (std::ranges::count(_createdBulletTypeList, _cacheBulletType) == 0)
-        _createdBulletTypeList.push_back(_cacheBulletType);
 }
 
 void BulletFactory::purgeBullets() {
-    std::erase_if(_createdBulletTypeList, [this](BulletType type) {
-        if (type != _cacheBulletType) start(destroyOneByOne(std::exchange(_stock._availableObjects[int(type)], {})));
-        return type != _cacheBulletType;
-    });
+    for (auto& [kind, available] : _stock._availableObjects)
+        if (BulletType(kind) != _cacheBulletType && !_kindsInUse.contains(BulletType(kind)) && !available.empty())
+            start(destroyOneByOne(std::exchange(available, {})));
+    _kindsInUse.clear();
 }
 
 Routine BulletFactory::destroyOneByOne(std::vector<Handle<IPoolable>> bullets) {

@@ -2,6 +2,8 @@
 
 #include "run/bullets/bullet.h"
 
+#include <set>
+
 namespace ys {
 
 class Scene;
@@ -33,8 +35,9 @@ private:
     int _initialCacheCount = 30;
 
     std::map<BulletType, Template<>> _dict;
-    /// The kinds that were stocked ahead; only those are purged.
-    std::vector<BulletType> _createdBulletTypeList;
+    /// The kinds handed out since the last scene load. The idle stock of any other kind, such as the weapons of
+    /// eras that now lie before the starting year, is freed at the next load, so that it cannot pile up over levels.
+    std::set<BulletType> _kindsInUse;
     BulletType _cacheBulletType{};
     bool _isCachedBulletBefore = false;
 };

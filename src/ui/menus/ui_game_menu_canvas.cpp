@@ -3,6 +3,7 @@
 #include "devtools/admin_panel.h"
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
+#include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "framework/events/events.h"
 #include "progress/calendar/calendar_data_so.h"
@@ -12,6 +13,7 @@
 #include "run/levels/level_manager.h"
 #include "run/ultimates/ultimate_manager.h"
 #include "ui/input/cross_input.h"
+#include "ui/navigation/footer_nav_menu.h"
 
 namespace ys {
 
@@ -50,6 +52,10 @@ void UIGameMenuCanvas::onUpdate() {
     const auto game = GameManager::registeredInstance();
     if (!game || GameManager::gameState() != GameState::Menu || !game->isAvailableToStart) return;
     if (!CrossInput::GetMouseButtonDown() || CrossInput::IsPointerOverUI()) return;
+    // A page that is open, or still sliding in, leaves screen uncovered that is not the start menu's.
+    const auto footer = findObject<FooterNavMenu>();
+    const auto tab = footer ? footer->currentMenuItem() : nullptr;
+    if (tab && tab->menuType() != NavigationMenuType::Home) return;
     if (const auto ultimates = UltimateManager::instance()) ultimates->setUltimateTouchModeActive();
     GameManager::setGameState(GameState::GamePlay);
 }

@@ -36,10 +36,7 @@ void FooterNavMenu::onAwake() {
 
 void FooterNavMenu::onEnable() {
     addListener(Events::ON_GAME_STATE_CHANGED, [this](GameState state) {
-        if (state != GameState::GamePlay) return;
-        _root->setActive(false);
-        // A touch can start the run while a page still slides in; the run and its popups belong to Home.
-        MenuItemOnClick(GetTabByType(NavigationMenuType::Home));
+        if (state == GameState::GamePlay) hideBar(NavigationMenuType::Home);
     });
     addListener(Events::LEVEL_LOADED, &FooterNavMenu::onLevelLoaded);
     addListener(Events::ON_META_GAME_STATE_CHANGED, &FooterNavMenu::onMetaGameStateChanged);
@@ -57,8 +54,19 @@ void FooterNavMenu::onLevelLoaded() {
 void FooterNavMenu::onMetaGameStateChanged(MetaGameState state) {
     if (state < MetaGameState::None || int(state) >= int(enumTable<MetaGameState>().members().size()))
         throw std::out_of_range("FooterNavMenu: unknown settlement state");
-    _root->setActive(state == MetaGameState::None);
+    if (state == MetaGameState::None)
+        _root->setActive(true);
+    else
+        hideBar(NavigationMenuType::Meta);
     dispatchEvent(Events::ON_UPDATE_NAV_MENU_NOTIFY);
+}
+
+void FooterNavMenu::hideBar(NavigationMenuType scene) {
+    // Without the bar, a page that was left open could never be closed again.
+    const auto current = currentMenuItem();
+    if (current && current->menuType() != NavigationMenuType::Home && current->menuType() != NavigationMenuType::Meta)
+        MenuItemOnClick(GetTabByType(scene));
+    _root->setActive(false);
 }
 
 void FooterNavMenu::onToastClick(Handle<UIBaseToast> toast) {

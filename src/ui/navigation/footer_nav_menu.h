@@ -34,6 +34,8 @@ private:
     void onDisable() override { removeAllListeners(); }
     void Select(Handle<FooterNavMenuItem> item) override;
     void enter(NavigationMenuType menuType);
+    /// While a run or a settlement action is under way; an open page gives way to that scene's tab.
+    void hideBar(NavigationMenuType scene);
     void onLevelLoaded();
     void onMetaGameStateChanged(MetaGameState state);
     void onToastClick(Handle<UIBaseToast> toast);

@@ -25,14 +25,23 @@ protected:
     Window window{Window::Kind::Offscreen, {500, 640}};
 };
 
+// A pixel is touched at its centre: the top row lies below the screen's top edge, which no full-screen control covers.
 TEST_F(WindowInput, TheMouseIsTheFirstFingerWithinTheLetterboxedPicture) {
     frameWith({{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 70}}});
     ASSERT_TRUE(Input::mouseButtonDown());
-    EXPECT_NEAR(Input::touch(0).position.x, 0, 0.01);
-    EXPECT_NEAR(Input::touch(0).position.y, 1920, 0.01);
+    EXPECT_NEAR(Input::touch(0).position.x, 1.5, 0.01);
+    EXPECT_NEAR(Input::touch(0).position.y, 1918.5, 0.01);
     frameWith({{.motion = {.type = SDL_MOUSEMOTION, .state = SDL_BUTTON_LMASK, .x = 250, .y = 520}}});
     EXPECT_NEAR(Input::touch(0).deltaPosition.x, 540, 0.01);
-    EXPECT_NEAR(Input::touch(0).position.y, 360, 0.01);
+    EXPECT_NEAR(Input::touch(0).position.y, 358.5, 0.01);
+}
+
+TEST_F(WindowInput, AFingerOnTheWindowsEdgeStaysOnItsOuterPixels) {
+    frameWith({{.tfinger = {.type = SDL_FINGERDOWN, .fingerId = 5, .x = 1, .y = 0}}});
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_LT(Input::touch(0).position.y, 1920);
+    EXPECT_NEAR(Input::touch(0).position.y, 1918.5, 0.01);
+    EXPECT_NEAR(Input::touch(0).position.x, (500 - 70 - 0.5) * 3, 0.01);
 }
 
 TEST_F(WindowInput, FingersGetSmallNumbersAndKeysTheirNames) {

@@ -187,7 +187,14 @@ bool Bot::answerInterface() {
     const auto answer = chooseTouch(_style == PlayStyle::good);
     if (!answer) return false;
     liftFinger();
-    for (int i = 0; i < answer->taps; ++i) _game.tap(answer->point);
+    if (answer->holdFrames > 0) {
+        _game.touchDown(answer->point);
+        _game.step(answer->holdFrames);
+        _game.touchUp(answer->point);
+        _game.step();
+    } else {
+        for (int i = 0; i < answer->taps; ++i) _game.tap(answer->point);
+    }
     return true;
 }
 

@@ -20,8 +20,8 @@ namespace ys {
 namespace {
 
 /// The names of the controls that lead on without a video, the most urgent first.
-constexpr std::string_view exits[] = {"CloseAd",  "SkipAd",      "CollectAd", "ClaimItem",    "Decline",
-                                      "Continue", "CloseButton", "Close",     "TapToContinue"};
+constexpr std::string_view exits[] = {"CloseAd",  "SkipAd",      "CollectAd", "ClaimItem",     "Decline",
+                                      "Continue", "CloseButton", "Close",     "TapToContinue", "Leave"};
 
 Vec2 pointOf(const InterfaceView::Target& button) {
     return flipY(button.rect.center());
@@ -53,6 +53,10 @@ std::optional<TouchChoice> chooseTouch(bool spendsMoney) {
     for (const std::string_view name : exits)
         for (const auto& button : buttons)
             if (button.object->name() == name) return TouchChoice{pointOf(button)};
+    // The settlement's building goes on until its bricks are spent.
+    for (const auto& button : buttons)
+        if (button.object->path().ends_with("BuildPanel/Bottom/Build"))
+            return TouchChoice{.point = pointOf(button), .holdFrames = 120};
     return followHand();
 }
 
@@ -78,8 +82,8 @@ std::optional<Vec2> cheapestUpgrade() {
 }
 
 std::optional<Vec2> wayHome() {
-    const auto manager = GameManager::registeredInstance();
-    if (SceneManager::instance()->isLoading() || (manager && !manager->isAvailableToStart)) return std::nullopt;
+    // Also while the start is held back: a popup that waits to be shown may wait for the start menu.
+    if (SceneManager::instance()->isLoading()) return std::nullopt;
     return findButton("Home");
 }
 

@@ -11,6 +11,8 @@ namespace ys {
 struct TouchChoice {
     Vec2 point;
     int taps = 1;
+    /// A press held this long in place of the taps, for a control that works while it is held down.
+    int holdFrames = 0;
 };
 
 /// The touch that gets past an ad, a popup, a tutorial or a hint; none when nothing is in the way, or it offers no
