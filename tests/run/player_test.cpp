@@ -280,10 +280,20 @@ TEST_F(Runner, TheFinishLineDoesNotReviveARunThatIsOver) {
 TEST_F(Runner, EveryWeaponSoundsAndHitsWithItsOwnBullet) {
     loadTrack();
     startRun();
+    // A bullet's look: its shape, by size and triangles, and its colour.
+    std::set<std::tuple<int, int, int, std::uint32_t>> looks;
     for (int id = 1; id <= 36; ++id) {
         ASSERT_EQ(player().currentWeaponSo()->id, id);
         const auto isOwn = [](const auto& shot) { return shot->type() == player().currentWeaponSo()->bulletType; };
         ASSERT_TRUE(stepUntil([&] { return std::ranges::any_of(findObjects<Bullet>(), isOwn); }, 1)) << id;
+        const auto shots = findObjects<Bullet>();
+        const Mesh& mesh = *(*std::ranges::find_if(shots, isOwn))->object().getComponent<MeshRenderer>()->mesh();
+        const glm::u8vec4 color = mesh.vertices.front().color;
+        const Vec3 size = mesh.bounds.size() * 100.f;
+        EXPECT_TRUE(
+            looks.emplace(mesh.triangleCount(), int(size.x), int(size.z), color.r << 16 | color.g << 8 | color.b)
+                .second)
+            << "the weapon " << id << " shoots the bullet of another";
         EXPECT_TRUE(std::ranges::any_of(findObjects<AudioSource>(), [](const auto& source) {
             return source->isPlaying() && source->clip.name().starts_with("shots/");
         })) << id;
