@@ -13,7 +13,6 @@ class CameraBrain : public Component {
 public:
     void fields(Fields& f) override;
 
-    Handle<VirtualCamera> liveCamera() const { return _live; }
     bool isBlending() const { return _blendLeft > 0; }
     /// Ends the blend and the live camera's lag in this frame: for after a teleport.
     void cut() { _cutting = true; }

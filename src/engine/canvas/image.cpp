@@ -90,10 +90,6 @@ void Image::setSprite(Sprite sprite) {
     if (resized) Layout::markDirty(object());
 }
 
-void Image::setNativeSize() {
-    rectTransform().setSize(_sprite.size());
-}
-
 LayoutSize Image::layoutSize(int axis) const {
     if (!_sprite || _sprite.borders().any() || type == ImageType::Tiled) return {};
     return {.preferred = _sprite.size()[axis]};

@@ -21,9 +21,6 @@ public:
     float fillAmount() const { return _fillAmount; }
     /// Limited to 0..1.
     void setFillAmount(float amount) { _fillAmount = clamp01(amount); }
-    /// Makes the rectangle as large as the sprite.
-    void setNativeSize();
-
     /// The part of the rectangle that the whole picture covers.
     virtual Rect drawnRect() const;
     /// The unstretched edges when it is drawn at `size`, shrunk evenly where they would meet; none unless sliced.

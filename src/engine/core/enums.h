@@ -55,12 +55,6 @@ std::string enumName(E value) {
 }
 
 template <class E>
-std::optional<E> parseEnum(std::string_view name) {
-    const auto value = enumTable<E>().valueOf(name);
-    return value ? std::optional(static_cast<E>(*value)) : std::nullopt;
-}
-
-template <class E>
 std::vector<E> enumValues() {
     std::vector<E> values;
     for (const auto& member : enumTable<E>().members()) values.push_back(static_cast<E>(member.value));

@@ -70,15 +70,6 @@ float repeat(float value, float length) {
     return length > 0 ? clamp(value - std::floor(value / length) * length, 0.f, length) : 0;
 }
 
-float pingPong(float value, float length) {
-    return length - std::abs(repeat(value, length * 2) - length);
-}
-
-float deltaAngle(float from, float to) {
-    const float turn = repeat(to - from, 360);
-    return turn > 180 ? turn - 360 : turn;
-}
-
 bool approximately(float a, float b) {
     return std::abs(b - a) <= std::max(1e-6f * std::max(std::abs(a), std::abs(b)), 1e-30f);
 }

@@ -117,9 +117,6 @@ Vec3 moveTowards(Vec3 from, Vec3 to, float maxStep);
 Quat rotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 /// Wraps into 0..length.
 float repeat(float value, float length);
-float pingPong(float value, float length);
-/// The shortest turn from one angle to the other, from -180 to 180.
-float deltaAngle(float from, float to);
 bool approximately(float a, float b);
 /// Length 1, or zero for a vector too short to have a direction.
 Vec2 normalized(Vec2 v);

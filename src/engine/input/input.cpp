@@ -30,7 +30,6 @@ struct State {
     Switches held;
     Switches heldBefore;
     glm::vec2 pointer{};
-    glm::vec2 pointerDelta{};
     float wheel = 0;
     std::string text;
 } state;
@@ -108,9 +107,6 @@ bool Input::mouseButtonUp(int button) {
 glm::vec2 Input::mousePosition() {
     return state.pointer;
 }
-glm::vec2 Input::mouseDelta() {
-    return state.pointerDelta;
-}
 float Input::wheel() {
     return state.wheel;
 }
@@ -177,7 +173,6 @@ void InputFeed::beginFrame() {
     advanceTouches();
     advanceSwitches();
     const glm::vec2 hover = std::exchange(state.nextHover, {}).value_or(state.pointer);
-    state.pointerDelta = state.touches.empty() ? hover - state.pointer : state.touches[0].deltaPosition;
     state.pointer = state.touches.empty() ? hover : state.touches[0].position;
     state.wheel = std::exchange(state.nextWheel, 0.0f);
     state.text = std::exchange(state.nextText, {});

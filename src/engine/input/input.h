@@ -50,7 +50,6 @@ public:
     static bool mouseButtonUp(int button = 0);
     /// The first touch, or else where the pointer was last seen.
     static glm::vec2 mousePosition();
-    static glm::vec2 mouseDelta();
     /// Notches turned in this frame; away from the player is positive.
     static float wheel();
 

@@ -59,7 +59,7 @@ struct Recoloring {
 };
 
 bool canMerge(const DrawList::Batch& a, const DrawList::Batch& b) {
-    return a.pass == b.pass && a.shader == b.shader && a.custom < 0 && b.custom < 0 && !a.material && !b.material &&
+    return a.pass == b.pass && a.shader == b.shader && !a.material && !b.material &&
            a.sprite.texture == b.sprite.texture && (a.shader != "tiled" || a.sprite.uvTopRight == b.sprite.uvTopRight);
 }
 
@@ -83,7 +83,6 @@ void DrawList::begin(const View& view) {
     _indices.clear();
     _closedIndices = 0;
     _pieces.clear();
-    _customs.clear();
 }
 
 void DrawList::addMesh(const Mesh& mesh, const Mat4& placement, Color tint, std::span<const MaterialRef> materials) {
@@ -205,11 +204,6 @@ void DrawList::addScreenEffect(const Material& material) {
         _vertices.push_back({.uv = corner, .color = toBytes(material.color)});
     _indices.insert(_indices.end(), {at, at + 1, at + 2, at, at + 2, at + 3});
     close({.pass = Pass::Screen, .shader = screenEffectShader, .material = &material});
-}
-
-void DrawList::addCustom(Vec3 position, std::function<void()> draw) {
-    _pieces.push_back({.pass = Pass::Transparent, .custom = int(_customs.size()), .order = farToNear(position)});
-    _customs.push_back(std::move(draw));
 }
 
 void DrawList::close(Batch batch) {

@@ -4,7 +4,6 @@
 #include "engine/render/mesh.h"
 #include "engine/render/view.h"
 
-#include <functional>
 #include <span>
 
 namespace ys {
@@ -23,14 +22,13 @@ class DrawList {
 public:
     enum class Pass { Opaque, Shadows, Transparent, Screen };
 
-    /// Triangles that are drawn in one call; or else a callback that draws by itself.
+    /// Triangles that are drawn in one call.
     struct Batch {
         Pass pass = Pass::Opaque;
         std::string_view shader;
         SpriteRegion sprite;
         const Material* material = nullptr; // only when the shader reads its properties
         Bounds bounds;
-        int custom = -1;
         float order = 0;
         std::uint32_t first = 0, count = 0;
     };
@@ -51,18 +49,12 @@ public:
     void addShadow(const Mesh::Shadow& shadow);
     /// Covers the picture, when the material's shader is "screen_effect" and its "_Progress" is above 0.
     void addScreenEffect(const Material& material);
-    /// For things with a shader of their own. `draw` runs in its turn among the transparent things, with the depth test
-    /// on, depth writes off and premultiplied blending; it may bind programs, buffers and textures.
-    void addCustom(Vec3 position, std::function<void()> draw);
-    /// How much of a thing at this point shows through the haze, from 0 to 1: for those who draw by themselves.
-    float clarityAt(Vec3 position) const { return 1 - clamp01(_view.depthOf(position) * haze.x + haze.y); }
 
     /// Sorts and merges what was added.
     void finish();
     const std::vector<Batch>& batches() const { return _batches; }
     const std::vector<Vertex>& vertices() const { return _vertices; }
     const std::vector<std::uint32_t>& indices() const { return _sortedIndices; }
-    void runCustom(const Batch& batch) const { _customs[batch.custom](); }
 
     /// The amount of haze is depth * x + y.
     Vec2 haze;
@@ -83,7 +75,6 @@ private:
     std::vector<std::uint32_t> _indices, _sortedIndices;
     std::uint32_t _closedIndices = 0;
     std::vector<Batch> _pieces, _batches;
-    std::vector<std::function<void()>> _customs;
     std::vector<std::uint32_t> _copyOf; // for the part being added: where each of its vertices went
 };
 

@@ -62,13 +62,6 @@ float Material::getFloat(std::string_view name, float fallback) const {
     return found == _properties.end() ? fallback : found->second.x;
 }
 
-Color Material::getColor(std::string_view name) const {
-    if (name == "_BaseColor") return color;
-    const auto found = _properties.find(name);
-    return found == _properties.end() ? Color{}
-                                      : Color{found->second.r, found->second.g, found->second.b, found->second.a};
-}
-
 void Material::setColor(std::string_view name, Color value) {
     if (name == "_BaseColor")
         color = value;

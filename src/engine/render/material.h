@@ -35,10 +35,8 @@ public:
     Blend blend = Blend::Opaque;
     bool doubleSided = false;
 
-    bool hasProperty(std::string_view name) const { return name == "_BaseColor" || _properties.contains(name); }
     float getFloat(std::string_view name, float fallback = 0) const;
     void setFloat(std::string_view name, float value) { setVector(name, {value, 0, 0, 0}); }
-    Color getColor(std::string_view name) const;
     void setColor(std::string_view name, Color value);
     void setVector(std::string_view name, Vec4 value);
     const Properties& properties() const { return _properties; }

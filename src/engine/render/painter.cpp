@@ -95,18 +95,17 @@ void Painter::paint(const DrawList& list, const Sky& sky, std::optional<Color> b
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     auto batch = list.batches().begin();
-    for (; batch != list.batches().end() && batch->pass == Pass::Opaque; ++batch) paintBatch(list, *batch);
+    for (; batch != list.batches().end() && batch->pass == Pass::Opaque; ++batch) paintBatch(*batch);
     if (!background) paintSky(list.view(), sky);
     for (; batch != list.batches().end(); ++batch) {
         enterPass(batch->pass);
-        paintBatch(list, *batch);
+        paintBatch(*batch);
     }
     glDisable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
 }
 
-void Painter::paintBatch(const DrawList& list, const DrawList::Batch& batch) {
-    if (batch.custom >= 0) return safely([&] { list.runCustom(batch); });
+void Painter::paintBatch(const DrawList::Batch& batch) {
     const auto found = _surfaces.find(batch.shader);
     gl::Program& program = found != _surfaces.end() ? found->second : _surfaces.at("lit");
     program.use();

@@ -29,7 +29,7 @@ public:
 
 private:
     void paintSky(const View& view, const Sky& sky);
-    void paintBatch(const DrawList& list, const DrawList::Batch& batch);
+    void paintBatch(const DrawList::Batch& batch);
 
     std::map<std::string, gl::Program, std::less<>> _surfaces;
     gl::Program _skyProgram{"sky.vert", "sky.frag"};

@@ -26,12 +26,6 @@ int readLayer(const Reader& reader) {
     return layerNamed(reader.asText());
 }
 
-std::string layerName(int layer) {
-    for (const auto& [name, number] : layers())
-        if (number == layer) return name;
-    return std::to_string(layer);
-}
-
 LayerMask LayerMask::of(std::initializer_list<std::string_view> names) {
     LayerMask mask;
     for (const std::string_view name : names) mask.bits |= 1u << layerNamed(name);

@@ -12,7 +12,6 @@ class Writer;
 
 /// The number, 0 to 31, of a layer of assets/settings/layers.json. An unknown name throws.
 int layerNamed(std::string_view name);
-std::string layerName(int layer);
 int readLayer(const Reader& reader);
 
 /// A set of layers. In content: "Everything", one name or a list of names.

@@ -95,7 +95,6 @@ public:
     void translate(Vec3 offset) { setPosition(position() + offset); }
     /// About its own axes.
     void rotate(Vec3 degrees) { setLocalRotation(_localRotation * euler(degrees)); }
-    void rotateAround(Vec3 point, Vec3 axis, float degrees);
     void lookAt(Vec3 target, Vec3 up = Axis::up);
     Vec3 toWorld(Vec3 localPoint) const { return Vec3(worldMatrix() * Vec4(localPoint, 1)); }
     Vec3 toLocal(Vec3 worldPoint) const;

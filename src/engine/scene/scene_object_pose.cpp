@@ -36,12 +36,6 @@ void SceneObject::setRotation(const Quat& rotation) {
     setLocalRotation(_parent ? glm::conjugate(_parent->rotation()) * rotation : rotation);
 }
 
-void SceneObject::rotateAround(Vec3 point, Vec3 axis, float degrees) {
-    const Quat turn = angleAxis(degrees, axis);
-    setPosition(point + turn * (position() - point));
-    setRotation(turn * rotation());
-}
-
 void SceneObject::lookAt(Vec3 target, Vec3 up) {
     const Vec3 direction = normalized(target - position());
     if (direction != Vec3(0)) setRotation(lookRotation(direction, up));

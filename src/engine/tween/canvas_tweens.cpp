@@ -45,12 +45,6 @@ Tween tweenFade(Graphic& graphic, float alpha, float seconds) {
         graphic, [&graphic] { return graphic.alpha(); }, set, alpha, seconds);
 }
 
-Tween tweenColor(Graphic& graphic, Color to, float seconds) {
-    const auto set = [&graphic](Color color) { graphic.setColor(color); };
-    return tweenProperty(
-        graphic, [&graphic] { return graphic.color(); }, set, to, seconds);
-}
-
 Tween tweenFill(Image& image, float amount, float seconds) {
     const auto set = [&image](float value) { image.setFillAmount(value); };
     return tweenProperty(

@@ -19,7 +19,6 @@ Tween tweenSizeDelta(RectTransform& rect, Vec2 to, float seconds);
 Tween tweenFade(CanvasGroup& group, float alpha, float seconds);
 /// For images and texts.
 Tween tweenFade(Graphic& graphic, float alpha, float seconds);
-Tween tweenColor(Graphic& graphic, Color to, float seconds);
 Tween tweenFill(Image& image, float amount, float seconds);
 
 } // namespace ys

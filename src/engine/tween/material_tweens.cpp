@@ -11,11 +11,4 @@ Tween tweenMaterialFloat(TweenOwner owner, MaterialRef material, std::string pro
         owner, [=] { return material->getFloat(property); }, set, to, seconds);
 }
 
-Tween tweenMaterialColor(TweenOwner owner, MaterialRef material, std::string property, Color to, float seconds) {
-    if (!material) return {};
-    const auto set = [=](Color color) { material->setColor(property, color); };
-    return tweenProperty(
-        owner, [=] { return material->getColor(property); }, set, to, seconds);
-}
-
 } // namespace ys

@@ -12,7 +12,5 @@ class Material;
 
 Tween tweenMaterialFloat(TweenOwner owner, std::shared_ptr<Material> material, std::string property, float to,
                          float seconds);
-Tween tweenMaterialColor(TweenOwner owner, std::shared_ptr<Material> material, std::string property, Color to,
-                         float seconds);
 
 } // namespace ys

@@ -73,12 +73,6 @@ void Timeline::insert(double seconds, const std::shared_ptr<Timeline>& child) {
     loopSeconds = std::max(loopSeconds, start + child->totalSeconds());
 }
 
-void Timeline::shiftChildren(float seconds) {
-    for (Child& child : _children) child.start += seconds;
-    loopSeconds += seconds;
-    lastAppend += seconds;
-}
-
 void Timeline::startFrom(std::optional<Vec4> start) {
     if (!motion) return;
     motion->startFrom(start);

@@ -39,7 +39,6 @@ public:
     double elapsed() const { return _time < 0 ? 0 : _time; }
 
     void insert(double seconds, const std::shared_ptr<Timeline>& child);
-    void shiftChildren(float seconds);
     void startFrom(std::optional<Vec4> start);
     void complete();
     void rewind();

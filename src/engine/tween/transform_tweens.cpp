@@ -289,11 +289,6 @@ Tween tweenLocalJump(SceneObject& object, Vec3 to, float height, int jumps, floa
                        std::make_unique<Jump>(Property{&object, Property::LocalPosition}, to, height, jumps));
 }
 
-Tween tweenLocalPath(SceneObject& object, std::vector<Vec3> points, float seconds) {
-    return startPath({&object, Property::LocalPosition}, seconds,
-                     [points = std::move(points)](Vec3) { return points; });
-}
-
 Tween tweenBezier(SceneObject& object, Vec3 control1, Vec3 control2, Vec3 to, float seconds, int samples) {
     return startPath({&object, Property::Position}, seconds, [=](Vec3 start) {
         std::vector<Vec3> points;
@@ -314,18 +309,6 @@ Tween tweenScale(SceneObject& object, float to, float seconds) {
     return tweenScale(object, Vec3(to), seconds);
 }
 
-Tween tweenScaleX(SceneObject& object, float to, float seconds) {
-    return tweenAxis({&object, Property::LocalScale}, 0, to, seconds);
-}
-
-Tween tweenScaleY(SceneObject& object, float to, float seconds) {
-    return tweenAxis({&object, Property::LocalScale}, 1, to, seconds);
-}
-
-Tween tweenScaleZ(SceneObject& object, float to, float seconds) {
-    return tweenAxis({&object, Property::LocalScale}, 2, to, seconds);
-}
-
 Tween punchPosition(SceneObject& object, Vec3 punch, float seconds, int vibrato, float elasticity) {
     return startPunch({&object, Property::LocalPosition}, punch, seconds, vibrato, elasticity);
 }
@@ -336,10 +319,6 @@ Tween shakePosition(SceneObject& object, float seconds, Vec3 strength, Shake sha
 
 Tween punchRotation(SceneObject& object, Vec3 degrees, float seconds, int vibrato, float elasticity) {
     return startPunch({&object, Property::LocalAngles}, degrees, seconds, vibrato, elasticity);
-}
-
-Tween shakeRotation(SceneObject& object, float seconds, Vec3 degrees, Shake shake) {
-    return startShake({&object, Property::LocalAngles}, seconds, degrees, shake);
 }
 
 Tween punchScale(SceneObject& object, Vec3 punch, float seconds, int vibrato, float elasticity) {

@@ -27,9 +27,6 @@ Tween tweenLocalMoveZ(SceneObject& object, float to, float seconds);
 
 Tween tweenScale(SceneObject& object, Vec3 to, float seconds);
 Tween tweenScale(SceneObject& object, float to, float seconds);
-Tween tweenScaleX(SceneObject& object, float to, float seconds);
-Tween tweenScaleY(SceneObject& object, float to, float seconds);
-Tween tweenScaleZ(SceneObject& object, float to, float seconds);
 
 Tween tweenRotate(SceneObject& object, Vec3 degrees, float seconds, RotateMode mode = RotateMode::Shortest);
 Tween tweenRotate(SceneObject& object, Quat to, float seconds);
@@ -42,7 +39,6 @@ Tween tweenLocalJump(SceneObject& object, Vec3 to, float height, int jumps, floa
 
 /// Moves from the present position through `points` at an even pace.
 Tween tweenPath(SceneObject& object, std::vector<Vec3> points, float seconds);
-Tween tweenLocalPath(SceneObject& object, std::vector<Vec3> points, float seconds);
 /// Moves along a cubic Bezier curve from the present position to `to` at an even pace.
 Tween tweenBezier(SceneObject& object, Vec3 control1, Vec3 control2, Vec3 to, float seconds, int samples = 10);
 
@@ -61,7 +57,6 @@ struct Shake {
 
 /// Random swings of up to `strength` that end where they began. Position and rotation are local.
 Tween shakePosition(SceneObject& object, float seconds, Vec3 strength, Shake shake = {});
-Tween shakeRotation(SceneObject& object, float seconds, Vec3 degrees, Shake shake = {});
 Tween shakeScale(SceneObject& object, float seconds, Vec3 strength, Shake shake = {});
 
 } // namespace ys

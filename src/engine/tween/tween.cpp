@@ -218,10 +218,6 @@ Sequence Sequence::appendInterval(float seconds) const {
     }));
 }
 
-Sequence Sequence::prependInterval(float seconds) const {
-    return same(with([&](Timeline& t) { t.shiftChildren(std::max(seconds, 0.0f)); }));
-}
-
 Sequence Sequence::appendCallback(Callback callback) const {
     return isActive() ? append(unlinkedDelayedCall(0, std::move(callback))) : *this;
 }

@@ -109,7 +109,6 @@ public:
     Sequence join(const Tween& tween) const;   ///< Together with what was appended last.
     Sequence insert(float seconds, const Tween& tween) const;
     Sequence appendInterval(float seconds) const;
-    Sequence prependInterval(float seconds) const;
     Sequence appendCallback(Callback callback) const;
     Sequence insertCallback(float seconds, Callback callback) const;
 
