@@ -1,4 +1,5 @@
 #include "devtools/admin_panel.h"
+#include "engine/core/enums.h"
 #include "engine/core/time.h"
 #include "progress/inventory/inventory_items.h"
 #include "progress/inventory/inventory_manager.h"
@@ -58,6 +59,11 @@ TEST_F(AdsTest, EachOutcomeOfAVideoIsAnsweredOnceAndTheNextOneLoads) {
     for (const auto event : {"RW_Test_ShowRequest", "RW_Test_Started", "RW_Test_Completed", "level_start_scene"})
         EXPECT_TRUE(reported("publisher", event)) << event;
     EXPECT_TRUE(reported("crash", "RewardedAd_2_ReceivedReward"));
+    // The publisher's record of each video tells why it was asked for and how it ended.
+    using enum AdTrackingState;
+    for (const auto state : {Rewarded, Skipped, DisplayFailed})
+        EXPECT_TRUE(reported("publisher", fmt::format(R"(\"item\":\"Test\",\"state\":{})", int(state))))
+            << enumName(state);
     EXPECT_TRUE(reported("app-events", "2rw"));
 }
 
