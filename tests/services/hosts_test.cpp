@@ -6,6 +6,8 @@
 #include "support/loopback_server.h"
 #include "support/run_fixture.h"
 
+#include <chrono>
+
 namespace ys {
 namespace {
 
@@ -82,6 +84,40 @@ TEST_F(HostsTest, PublisherGetsEventsAndGivesConfiguration) {
     EXPECT_EQ(record.root()["user_id"].asText(), VelnoAnalytics::getUserID());
     EXPECT_FALSE(requestsTo("/v3/event").empty());
     EXPECT_TRUE(outbox("publisher").empty());
+}
+
+TEST_F(HostsTest, AFailingHostLeavesTheStoredConfigurationAndTheGamesOwnPrivacyText) {
+    setting("publisherApiRoot", server.url());
+    const auto stored = dataFolder() / "publisher-config.json";
+    Files::replace(stored, R"({"config": {"shared": "old"}})");
+    const auto look = [&](const char* host) {
+        boot();
+        Marlune::ShowSettingsView();
+        float slowest = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            Http::poll(2);
+            const auto began = std::chrono::steady_clock::now();
+            step();
+            slowest = std::max(slowest, std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count());
+        }
+        EXPECT_LT(slowest, 0.25f) << host << ": no frame waits for the network";
+        EXPECT_FALSE(shows("LOADING")) << host;
+        const std::string text = shows("Hosted text")                      ? "hosted"
+                                 : shows("Yearshot sends play statistics") ? "own"
+                                                                           : "none";
+        tapButton("Popup/Panel/CloseButton");
+        return RemoteConfig::GetInstance().Get("shared", "") + ", " + text;
+    };
+    for (const auto& [body, status] : {std::pair{"{}", 500}, {"<html>rubbish", 200}, {"", 0}}) {
+        for (const auto path : {"/v3/config", "/v3/settings"})
+            status ? server.reply(path, body, status) : server.stall(path);
+        EXPECT_EQ(look(body), "old, own") << body;
+    }
+    EXPECT_EQ(Files::read(stored), R"({"config": {"shared": "old"}})");
+
+    server.reply("/v3/config", R"({"config": {"shared": "new"}})");
+    server.reply("/v3/settings", R"({"text": "Hosted text"})");
+    EXPECT_EQ(look("good"), "new, hosted");
 }
 
 TEST_F(HostsTest, AnOfferRequestIsAnsweredOnceWhateverTheHostDoes) {
