@@ -130,6 +130,22 @@ TEST_F(AdsTest, NoAdsItemAndDeveloperSwitchSkipTheCard) {
     EXPECT_EQ(takeAnswers(), "ok");
 }
 
+TEST_F(AdsTest, AudioRestartsOnceTwoSecondsAfterTheLastOfABurstOfCallbacks) {
+    enter("finish");
+    stepSeconds(3);
+    const int before = logged("The audio output restarts");
+    for (int callback = 0; callback < 3; ++callback) {
+        PXAdvertisementManager::OnPandroAdsRewardedVideoClosedEvent();
+        stepSeconds(0.4f);
+    }
+    stepSeconds(1.5f);
+    EXPECT_EQ(logged("The audio output restarts"), before);
+    stepSeconds(0.2f);
+    EXPECT_EQ(logged("The audio output restarts"), before + 1);
+    stepSeconds(3);
+    EXPECT_EQ(logged("The audio output restarts"), before + 1);
+}
+
 TEST_F(AdsTest, CardFreezesTheRunAndPaysOnlyWhenWatched) {
     enter("manual");
     stepSeconds(2.2f);
