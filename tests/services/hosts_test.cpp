@@ -1,3 +1,4 @@
+#include "framework/crash/log_manager.h"
 #include "framework/remote/remote_config.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -182,6 +183,39 @@ TEST_F(HostsTest, StudioGetsProgressAndEveryReplyEndsInOneLine) {
         EXPECT_EQ(logged("onSaveFail - " + line), 1) << line;
     }
     EXPECT_EQ(logged("s3cret"), 0);
+}
+
+TEST_F(HostsTest, SentLogsEndInOneLineAndASilentHostHoldsUpNothing) {
+    setting("studioApiRoot", server.url());
+    boot();
+    const auto send = [&] {
+        Log::info("needle");
+        LogManager::instance()->SendLastLogs();
+        step();
+    };
+    const std::pair<const char*, int> replies[] = {
+        {R"({"errorCode": 0, "data": "kept"})", 200}, {"sorry", 503}, {"<html>", 200}};
+    for (const auto& [body, status] : replies) {
+        server.reply("/user/saveLogs", body, status);
+        send();
+        finishRequests();
+    }
+    EXPECT_EQ(logged("onSaveSuccess - kept"), 1);
+    EXPECT_EQ(logged("onSaveFail - Post error: " + server.url() + "/user/saveLogs"), 1);
+    EXPECT_EQ(logged("onSaveFail - Unreadable reply"), 1);
+    const auto sent = requestsTo("/user/saveLogs");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[0].fields.at("logData").find("needle"), std::string::npos);
+    EXPECT_EQ(sent[0].fields.at("userID"), VelnoAnalytics::getUserID());
+
+    const int outcomes = logged("onSave");
+    server.stall("/user/saveLogs");
+    send();
+    const auto began = std::chrono::steady_clock::now();
+    stepOnline(60);
+    EXPECT_LT(std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count(), 2);
+    EXPECT_EQ(Http::pending(), 1);
+    EXPECT_EQ(logged("onSave"), outcomes) << "no answer yet";
 }
 
 TEST_F(HostsTest, LiveLoggingDoesNotFeedOnItself) {
