@@ -34,7 +34,10 @@ float Settings::getFloat(std::string_view key, float fallback) {
 
 bool Settings::getBool(std::string_view key, bool fallback) {
     const auto& value = lookUp(key);
-    return value.is_boolean() ? value.get<bool>() : fallback;
+    if (value.is_boolean()) return value.get<bool>();
+    // What set() stored.
+    if (value == "true" || value == "false") return value == "true";
+    return fallback;
 }
 
 void Settings::set(std::string_view key, std::string_view text) {

@@ -16,6 +16,7 @@ public:
     static float getFloat(std::string_view key, float fallback = 0);
     static bool getBool(std::string_view key, bool fallback = false);
 
+    /// Stores text; getBool also reads "true" and "false".
     static void set(std::string_view key, std::string_view text);
     /// Replaces the members that the object names. Throws std::invalid_argument if one would change its type.
     static void overlay(const nlohmann::ordered_json& object);

@@ -105,6 +105,7 @@ TEST_F(AdminPanelTest, JumpsWithTheLevelsProgressAndRefusesBadInput) {
     tapButton("GoLevel");
     expectError("There is no level -3");
     EXPECT_FALSE(SceneManager::instance()->isLoading());
+    EXPECT_EQ(logged("LevelCompleted"), 0) << "a refused jump reports no level as completed";
 
     type("LevelInput", "21");
     tapButton("PlayPause");

@@ -35,12 +35,15 @@ CustomCoroutineTest::Steps countUntilThrow(int& count, int limit) {
 
 TEST_F(DevSamplesTest, HandMadeRunnerGoesOnAfterAnError) {
     const auto runner = spawn(R"({"CustomCoroutineTest": {}})")->getComponent<CustomCoroutineTest>();
-    int first = 0, second = 0;
+    int first = 0, second = 0, third = 0;
     runner->StartCustomCoroutine(countUntilThrow(first, 2));
     runner->StartCustomCoroutine(countUntilThrow(second, 100));
-    step(5);
+    const auto& stopped = runner->StartCustomCoroutine(countUntilThrow(third, 100));
+    step(2);
+    runner->StopCustomCoroutine(stopped);
+    step(3);
     expectError("enough");
-    EXPECT_EQ(std::pair(first, second), std::pair(2, 5));
+    EXPECT_EQ(std::tuple(first, second, third), std::tuple(2, 5, 3)) << "a stopped routine leaves after the next round";
     runner->test();
     EXPECT_EQ(logged("Day: "), 14);
 }

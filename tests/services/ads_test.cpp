@@ -1,4 +1,5 @@
 #include "devtools/admin_panel.h"
+#include "engine/core/enums.h"
 #include "engine/core/time.h"
 #include "progress/inventory/inventory_items.h"
 #include "progress/inventory/inventory_manager.h"
@@ -58,6 +59,11 @@ TEST_F(AdsTest, EachOutcomeOfAVideoIsAnsweredOnceAndTheNextOneLoads) {
     for (const auto event : {"RW_Test_ShowRequest", "RW_Test_Started", "RW_Test_Completed", "level_start_scene"})
         EXPECT_TRUE(reported("publisher", event)) << event;
     EXPECT_TRUE(reported("crash", "RewardedAd_2_ReceivedReward"));
+    // The publisher's record of each video tells why it was asked for and how it ended.
+    using enum AdTrackingState;
+    for (const auto state : {Rewarded, Skipped, DisplayFailed})
+        EXPECT_TRUE(reported("publisher", fmt::format(R"(\"item\":\"Test\",\"state\":{})", int(state))))
+            << enumName(state);
     EXPECT_TRUE(reported("app-events", "2rw"));
 }
 
@@ -122,6 +128,22 @@ TEST_F(AdsTest, NoAdsItemAndDeveloperSwitchSkipTheCard) {
     AdminPanel::disableAds = true;
     askForVideo();
     EXPECT_EQ(takeAnswers(), "ok");
+}
+
+TEST_F(AdsTest, AudioRestartsOnceTwoSecondsAfterTheLastOfABurstOfCallbacks) {
+    enter("finish");
+    stepSeconds(3);
+    const int before = logged("The audio output restarts");
+    for (int callback = 0; callback < 3; ++callback) {
+        PXAdvertisementManager::OnPandroAdsRewardedVideoClosedEvent();
+        stepSeconds(0.4f);
+    }
+    stepSeconds(1.5f);
+    EXPECT_EQ(logged("The audio output restarts"), before);
+    stepSeconds(0.2f);
+    EXPECT_EQ(logged("The audio output restarts"), before + 1);
+    stepSeconds(3);
+    EXPECT_EQ(logged("The audio output restarts"), before + 1);
 }
 
 TEST_F(AdsTest, CardFreezesTheRunAndPaysOnlyWhenWatched) {

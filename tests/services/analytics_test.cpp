@@ -1,3 +1,4 @@
+#include "engine/core/enums.h"
 #include "meta/battle/meta_battle_reward.h"
 #include "platform/http.h"
 #include "platform/links.h"
@@ -5,9 +6,11 @@
 #include "progress/stats/instant_data.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/data_so.h"
+#include "run/levels/level_manager.h"
 #include "services/analytics/analytics_manager.h"
 #include "services/publisher/marlune.h"
 #include "services/publisher/marlune_core.h"
+#include "support/calendar_day.h"
 #include "support/run_fixture.h"
 
 namespace ys {
@@ -54,6 +57,44 @@ TEST_F(AnalyticsTest, ALevelKeepsItsNumberToTheEndAndReportsItsMilestone) {
     EXPECT_EQ(snapshot.session.levelCompletes, 1);
     EXPECT_EQ(snapshot.lastLevelState, "SUCCESS");
     EXPECT_EQ(Http::pending(), 0) << "nothing goes out without a host";
+}
+
+TEST_F(AnalyticsTest, OnlyALevelWhoseCounterAdvancedCountsOneBack) {
+    loadTrack();
+    const Handle<GameManager> old = GameManager::instance();
+    goToTestDay("boss");
+    ASSERT_TRUE(stepUntil([&] { return !old; }));
+    waitForMenu();
+    loadAsset<DataSO>("records/data")->level = 12;
+    for (const GameState state : {GameState::GamePlay, GameState::EndGame_Default, GameState::GameOver}) {
+        GameManager::setGameState(state);
+        EXPECT_EQ(AnalyticsManager::getLevel(), 12) << "a calendar level in " << enumName(state);
+    }
+    LevelManager::forgetCalendarLevel();
+    LevelManager::instance()->goToNextLevel();
+    ASSERT_TRUE(stepUntil([&] { return !GameManager::instance() || !LevelManager::isCalendarLevel(); }));
+    waitForMenu();
+    // The finish line advances the counter, a run that ends before it does not.
+    for (const auto& path : {std::vector{GameState::GamePlay, GameState::GameOver},
+                             std::vector{GameState::GamePlay, GameState::EndGame_Default, GameState::GameOver}}) {
+        const int played = loadAsset<DataSO>("records/data")->level;
+        for (const GameState state : path) {
+            GameManager::setGameState(state);
+            EXPECT_EQ(AnalyticsManager::getLevel(), played) << "in " << enumName(state);
+        }
+        GameManager::setGameState(GameState::Menu);
+    }
+    EXPECT_EQ(loadAsset<DataSO>("records/data")->level, 13);
+}
+
+TEST_F(AnalyticsTest, TransactionsCountWhatTheyMove) {
+    loadTrack();
+    const float before = OfferMetaData::Builder("test").Build().session.currencyTransactionAmount;
+    Marlune::Transaction("money", 1, -100, 5, "upgrade");
+    Marlune::Transaction("meta_currency", 1, 40, 45, "meta_battle_reward");
+    const auto snapshot = OfferMetaData::Builder("test").Build();
+    EXPECT_EQ(snapshot.session.currencyTransactionAmount - before, 140);
+    EXPECT_GE(snapshot.total.currencyTransactionAmount, snapshot.session.currencyTransactionAmount);
 }
 
 TEST_F(AnalyticsTest, BusEventsGetTheirNames) {

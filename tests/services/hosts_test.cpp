@@ -1,3 +1,4 @@
+#include "framework/crash/log_manager.h"
 #include "framework/remote/remote_config.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -5,6 +6,8 @@
 #include "services/studio/velno_analytics.h"
 #include "support/loopback_server.h"
 #include "support/run_fixture.h"
+
+#include <chrono>
 
 namespace ys {
 namespace {
@@ -84,6 +87,40 @@ TEST_F(HostsTest, PublisherGetsEventsAndGivesConfiguration) {
     EXPECT_TRUE(outbox("publisher").empty());
 }
 
+TEST_F(HostsTest, AFailingHostLeavesTheStoredConfigurationAndTheGamesOwnPrivacyText) {
+    setting("publisherApiRoot", server.url());
+    const auto stored = dataFolder() / "publisher-config.json";
+    Files::replace(stored, R"({"config": {"shared": "old"}})");
+    const auto look = [&](const char* host) {
+        boot();
+        Marlune::ShowSettingsView();
+        float slowest = 0;
+        for (int frame = 0; frame < 240; ++frame) {
+            Http::poll(2);
+            const auto began = std::chrono::steady_clock::now();
+            step();
+            slowest = std::max(slowest, std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count());
+        }
+        EXPECT_LT(slowest, 0.25f) << host << ": no frame waits for the network";
+        EXPECT_FALSE(shows("LOADING")) << host;
+        const std::string text = shows("Hosted text")                      ? "hosted"
+                                 : shows("Yearshot sends play statistics") ? "own"
+                                                                           : "none";
+        tapButton("Popup/Panel/CloseButton");
+        return RemoteConfig::GetInstance().Get("shared", "") + ", " + text;
+    };
+    for (const auto& [body, status] : {std::pair{"{}", 500}, {"<html>rubbish", 200}, {"", 0}}) {
+        for (const auto path : {"/v3/config", "/v3/settings"})
+            status ? server.reply(path, body, status) : server.stall(path);
+        EXPECT_EQ(look(body), "old, own") << body;
+    }
+    EXPECT_EQ(Files::read(stored), R"({"config": {"shared": "old"}})");
+
+    server.reply("/v3/config", R"({"config": {"shared": "new"}})");
+    server.reply("/v3/settings", R"({"text": "Hosted text"})");
+    EXPECT_EQ(look("good"), "new, hosted");
+}
+
 TEST_F(HostsTest, AnOfferRequestIsAnsweredOnceWhateverTheHostDoes) {
     setting("publisherApiRoot", server.url());
     loadTrack();
@@ -146,6 +183,39 @@ TEST_F(HostsTest, StudioGetsProgressAndEveryReplyEndsInOneLine) {
         EXPECT_EQ(logged("onSaveFail - " + line), 1) << line;
     }
     EXPECT_EQ(logged("s3cret"), 0);
+}
+
+TEST_F(HostsTest, SentLogsEndInOneLineAndASilentHostHoldsUpNothing) {
+    setting("studioApiRoot", server.url());
+    boot();
+    const auto send = [&] {
+        Log::info("needle");
+        LogManager::instance()->SendLastLogs();
+        step();
+    };
+    const std::pair<const char*, int> replies[] = {
+        {R"({"errorCode": 0, "data": "kept"})", 200}, {"sorry", 503}, {"<html>", 200}};
+    for (const auto& [body, status] : replies) {
+        server.reply("/user/saveLogs", body, status);
+        send();
+        finishRequests();
+    }
+    EXPECT_EQ(logged("onSaveSuccess - kept"), 1);
+    EXPECT_EQ(logged("onSaveFail - Post error: " + server.url() + "/user/saveLogs"), 1);
+    EXPECT_EQ(logged("onSaveFail - Unreadable reply"), 1);
+    const auto sent = requestsTo("/user/saveLogs");
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_NE(sent[0].fields.at("logData").find("needle"), std::string::npos);
+    EXPECT_EQ(sent[0].fields.at("userID"), VelnoAnalytics::getUserID());
+
+    const int outcomes = logged("onSave");
+    server.stall("/user/saveLogs");
+    send();
+    const auto began = std::chrono::steady_clock::now();
+    stepOnline(60);
+    EXPECT_LT(std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count(), 2);
+    EXPECT_EQ(Http::pending(), 1);
+    EXPECT_EQ(logged("onSave"), outcomes) << "no answer yet";
 }
 
 TEST_F(HostsTest, LiveLoggingDoesNotFeedOnItself) {

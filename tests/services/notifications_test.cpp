@@ -1,4 +1,5 @@
 #include "platform/files.h"
+#include "run/levels/level_manager.h"
 #include "services/notifications/notification_manager.h"
 #include "support/game_fixture.h"
 
@@ -61,6 +62,28 @@ TEST_F(NotificationsTest, ThePermissionIsReportedOnceItIsAnswered) {
     EXPECT_TRUE(schedule().back().starts_with("9999999@"));
     setFocus(true);
     EXPECT_EQ(schedule(), reminders);
+}
+
+TEST_F(NotificationsTest, ARefusalIsReportedOnceAndATapOncePerLaunch) {
+    setting("notificationPermission", "reject");
+    setting("openedFromNotification", "true");
+    boot();
+    step(10);
+    EXPECT_EQ(logged("Push_notif_rejected"), 0) << "the player has not answered yet";
+    stepSeconds(1);
+    EXPECT_EQ(logged("Push_notif_rejected"), 1);
+    EXPECT_EQ(logged("Push_notif_accepted"), 0);
+
+    // Each level is a fresh load of the run scene; the launch is still the same.
+    for (int level = 0; level < 2; ++level) {
+        const Handle<LevelManager> old = LevelManager::instance();
+        ASSERT_TRUE(stepUntil([] { return bool(LevelManager::instance()); }));
+        LevelManager::instance()->goToNextLevel();
+        ASSERT_TRUE(stepUntil([&] { return !old && LevelManager::instance(); }));
+    }
+    EXPECT_EQ(logged("Push_notif_tapped"), 1);
+    EXPECT_EQ(logged("Push_notif_rejected"), 1);
+    EXPECT_FALSE(schedule().empty()) << "a refusal keeps the schedule, which the service does not deliver";
 }
 
 } // namespace

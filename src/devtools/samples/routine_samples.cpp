@@ -60,6 +60,11 @@ CustomCoroutineTest::Steps CustomCoroutineTest::VelnoWaitForSec::steps() {
     for (_elapsedTime = 0; _elapsedTime < _delay; _elapsedTime += Time::delta()) co_yield std::monostate();
 }
 
+void CustomCoroutineTest::onAwake() {
+    _enumerators.clear();
+    _removeList.clear();
+}
+
 void CustomCoroutineTest::onStart() {
     _daysOfWeek = daysOfWeek;
     _animals = animalNumbers;
@@ -68,6 +73,8 @@ void CustomCoroutineTest::onStart() {
 
 void CustomCoroutineTest::coroutineExecutionLoop() {
     for (Steps& routine : _enumerators) safely([&] { routine.next(); });
+    for (const Steps* stopped : std::exchange(_removeList, {}))
+        _enumerators.remove_if([stopped](const Steps& routine) { return &routine == stopped; });
 }
 
 void CustomCoroutineTest::test() const {

@@ -6,6 +6,7 @@
 
 #include <list>
 #include <variant>
+#include <vector>
 
 // Samples of work that is spread over frames.
 
@@ -52,18 +53,22 @@ public:
         Steps steps();
     };
 
-    void StartCustomCoroutine(Steps routine) { _enumerators.push_back(std::move(routine)); }
+    const Steps& StartCustomCoroutine(Steps routine) { return _enumerators.emplace_back(std::move(routine)); }
+    /// Takes it out once the current round of steps is over.
+    void StopCustomCoroutine(const Steps& routine) { _removeList.push_back(&routine); }
     /// Goes over the days twice, to show that a sequence can be started again.
     void test() const;
 
 private:
+    void onAwake() override;
     void onStart() override;
     void onUpdate() override { coroutineExecutionLoop(); }
     void coroutineExecutionLoop();
 
     Generator<std::string_view> (*_daysOfWeek)() = nullptr;
     Generator<int> (*_animals)() = nullptr;
-    std::list<Steps> _enumerators; // a routine may start another
+    std::list<Steps> _enumerators;         // a routine may start another
+    std::vector<const Steps*> _removeList; // to leave the runner after this frame's steps
 };
 
 } // namespace ys

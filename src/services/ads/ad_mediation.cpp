@@ -1,8 +1,10 @@
 #include "services/ads/ad_mediation.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/tween/tween.h"
+#include "platform/log.h"
 #include "platform/settings.h"
 #include "services/ads/house_ads.h"
 
@@ -110,13 +112,22 @@ Routine AdMediation::watchCard(Format format) {
     if (!isScripted) co_await until([this] { return _card->isDismissed(); });
 }
 
-void AdMediation::createBanner(const std::string& adUnitId, bool adaptive, std::optional<Color> background) {
+void AdMediation::createBanner(const std::string& adUnitId) {
     if (!_banner && _bannerTemplate) _banner = instantiate(_bannerTemplate, &object());
-    if (_banner) {
-        _banner->setLook(adaptive, background);
-        _banner->onClicked = [this] { tell(Format::Banner, &AdCallbacks::clicked); };
-    }
+    if (_banner) _banner->onClicked = [this] { tell(Format::Banner, &AdCallbacks::clicked); };
     load(Format::Banner, adUnitId);
+}
+
+void AdMediation::setBannerExtraParameter(std::string_view key, std::string_view value) {
+    if (!_banner) return;
+    if (key == "adaptive_banner")
+        _banner->setAdaptive(toLower(value) == "true");
+    else
+        Log::warning("[AdMediation] The banner has no parameter \"{}\"", key);
+}
+
+void AdMediation::setBannerBackgroundColor(Color color) {
+    if (_banner) _banner->setBackground(color);
 }
 
 void AdMediation::setBannerShown(bool shown) {

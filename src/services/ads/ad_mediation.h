@@ -37,7 +37,11 @@ public:
     void show(Format format);
     bool isShowing() const { return _isShowing; }
 
-    void createBanner(const std::string& adUnitId, bool adaptive, std::optional<Color> background);
+    /// Loads it at the foot of the screen.
+    void createBanner(const std::string& adUnitId);
+    /// Only "adaptive_banner" is known: "true" spans the screen.
+    void setBannerExtraParameter(std::string_view key, std::string_view value);
+    void setBannerBackgroundColor(Color color);
     void setBannerShown(bool shown);
     /// In screen units, with the clear margin above it.
     float bannerHeight() const;

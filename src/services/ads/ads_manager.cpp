@@ -140,7 +140,10 @@ Routine AdsManager::loadBanner() {
 
 void AdsManager::fixAudio() {
     _fixAudioTween.kill();
-    _fixAudioTween = delayedCall(this, 2, [] { systemOf<AudioOutput>().restart(); });
+    _fixAudioTween = delayedCall(this, 2, [] {
+        Log::info("[AdsManager::fixAudio] The audio output restarts.");
+        systemOf<AudioOutput>().restart();
+    });
 }
 
 // Interstitials

@@ -89,10 +89,13 @@ void HouseBanner::fields(Fields& f) {
     f("_background", _background)("_height", _height)("_fixedWidth", _fixedWidth)("_interval", _interval);
 }
 
-void HouseBanner::setLook(bool adaptive, std::optional<Color> background) {
+void HouseBanner::setAdaptive(bool adaptive) {
     RectTransform& rect = _background->rectTransform();
     rect.setSizeDelta({adaptive ? float(Screen::width()) : _fixedWidth, rect.sizeDelta().y});
-    if (background) _background->setColor(*background);
+}
+
+void HouseBanner::setBackground(Color color) {
+    _background->setColor(color);
 }
 
 void HouseBanner::onEnable() {

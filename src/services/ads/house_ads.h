@@ -70,7 +70,8 @@ class HouseBanner : public HouseAd {
 public:
     void fields(Fields& f) override;
     /// An adaptive banner spans the screen.
-    void setLook(bool adaptive, std::optional<Color> background);
+    void setAdaptive(bool adaptive);
+    void setBackground(Color color);
     float height() const { return _height; }
 
 private:

@@ -23,6 +23,10 @@ REGISTER(PXAdvertisementManager);
 namespace {
 
 using Format = AdMediation::Format;
+using State = AdTrackingState;
+
+/// Real seconds.
+constexpr int attributionWaitSeconds = 10;
 using Id = const std::string&;
 
 /// "2,4,8", also in brackets. Anything else gives the fallback.
@@ -74,10 +78,10 @@ void PXAdvertisementManager::onStart() {
 }
 
 void PXAdvertisementManager::initLegacy(std::string_view, bool) {
-    _appKey = Settings::getString("adSdkKey");
-    _bannerAdUnit = Settings::getString("adUnit.banner");
-    _interstitialAdUnit = Settings::getString("adUnit.interstitial");
-    _rewardedVideoAdUnit = Settings::getString("adUnit.rewarded");
+    _appKey = PandroMediationIds::sdkKey();
+    _bannerAdUnit = PandroMediationIds::bannerAdUnit();
+    _interstitialAdUnit = PandroMediationIds::interstitialAdUnit();
+    _rewardedVideoAdUnit = PandroMediationIds::rewardedAdUnit();
     const auto& config = RemoteConfig::GetInstance();
     timers = readPeriods(config.Get("retry_periods", ""), defaultTimerList);
     _revenueForwardingUtils = {config.GetDouble("rev_fw_threshold", 1.0),
@@ -90,6 +94,15 @@ void PXAdvertisementManager::onSdkInitialized() {
     _isMediationInitialized = true;
     _mediationInitializeTime = DeviceClock::unixMilliseconds();
     report("OnSdkInitializedEvent", "");
+    start(announceInitialized());
+}
+
+/// The attribution service files each ad under its device id, so ads wait for it, but not for ever.
+Routine PXAdvertisementManager::announceInitialized() {
+    for (int second = 0; second < attributionWaitSeconds && Attribution::deviceId().empty(); ++second) {
+        Log::info("[PXAdvertisementManager] Waiting for the attribution service's device id");
+        co_await realSeconds(1);
+    }
     OnPandroAdsSdkInitializedEvent();
 }
 
@@ -110,7 +123,9 @@ void PXAdvertisementManager::loadBanner(bool showWhenLoaded) {
 
 Routine PXAdvertisementManager::createBanner() {
     if (DeviceClock::unixMilliseconds() - _mediationInitializeTime <= 2000) co_await realSeconds(2);
-    _mediation->createBanner(_bannerAdUnit, _isAdaptiveBannerEnabled, parseColor(_bannerBackgroundColor));
+    _mediation->createBanner(_bannerAdUnit);
+    _mediation->setBannerExtraParameter("adaptive_banner", _isAdaptiveBannerEnabled ? "true" : "false");
+    if (const auto color = parseColor(_bannerBackgroundColor)) _mediation->setBannerBackgroundColor(*color);
 }
 
 void PXAdvertisementManager::showBanner() {
@@ -148,7 +163,7 @@ void PXAdvertisementManager::listenToBanner() {
 // Interstitials
 
 void PXAdvertisementManager::showInterstitial(InterstitialAdSource source) {
-    _interstitialPlacement = enumName(source);
+    _pandroInterstitialAd.source = source;
     _isInterstitialReady = false;
     mediation().show(Format::Interstitial);
 }
@@ -160,21 +175,28 @@ void PXAdvertisementManager::listenToInterstitials() {
     on.loaded.add(this, [this](Id, const AdInfo& info) {
         _isInterstitialReady = true;
         _interstitialRetries = 0;
+        _pandroInterstitialAd.state = State::Loaded;
+        _pandroInterstitialAd.networkName = info.networkName;
+        _pandroInterstitialAd.loadFailures = 0;
         report("OnInterstitialLoadedEvent", format, &info);
         OnPandroAdsInterstitialLoadedEvent(info.networkName);
     });
     on.loadFailed.add(this, [this, load](Id, const std::string& error) {
         _isInterstitialReady = false;
+        _pandroInterstitialAd.state = State::LoadFailed;
+        ++_pandroInterstitialAd.loadFailures;
         retry(_interstitialRetries, load);
         report("OnInterstitialFailedEvent", format);
         OnPandroAdsInterstitialFailedEvent(error);
     });
     on.displayed.add(this, [this](Id, const AdInfo& info) {
+        _pandroInterstitialAd.state = State::Shown;
         report("OnInterstitialShownEvent", format, &info);
         OnPandroAdsInterstitialShownEvent();
     });
     on.displayFailed.add(this, [this, load](Id, const std::string&, const AdInfo& info) {
         _isInterstitialReady = false;
+        _pandroInterstitialAd.state = State::DisplayFailed;
         load();
         report("OnInterstitialFailedToDisplayEvent", format, &info);
         OnPandroAdsInterstitialAdShowFailedEvent();
@@ -185,6 +207,7 @@ void PXAdvertisementManager::listenToInterstitials() {
         OnPandroAdsInterstitialClickedEvent();
     });
     on.hidden.add(this, [this, load](Id, const AdInfo& info) {
+        _pandroInterstitialAd.state = State::Closed;
         _isInterstitialReady = false;
         load();
         report("OnInterstitialDismissedEvent", format, &info);
@@ -202,7 +225,9 @@ bool PXAdvertisementManager::isRewardedVideoAvailable() const {
 void PXAdvertisementManager::showRewardedVideo(RewardedAdCategory category, RewardedAdSource source,
                                                std::string_view item) {
     if (!IsMediationReady()) return;
-    _rewardedPlacement = fmt::format("{}/{}/{}", enumName(category), enumName(source), item);
+    _pandroRewardedAd.category = category;
+    _pandroRewardedAd.source = source;
+    _pandroRewardedAd.item = item;
     _mediation->show(Format::Rewarded);
 }
 
@@ -212,21 +237,28 @@ void PXAdvertisementManager::listenToRewardedVideos() {
     AdCallbacks& on = AdMediation::callbacks(Format::Rewarded);
     on.loaded.add(this, [this](Id, const AdInfo& info) {
         _rewardedRetries = 0;
+        _pandroRewardedAd.state = State::Loaded;
+        _pandroRewardedAd.networkName = info.networkName;
+        _pandroRewardedAd.loadFailures = 0;
         report("OnRewardedVideoLoadedEvent", format, &info);
         OnPandroAdsRewardedVideoLoadedEvent(info.networkName);
     });
     on.loadFailed.add(this, [this, load](Id adUnitId, const std::string& error) {
+        _pandroRewardedAd.state = State::LoadFailed;
+        ++_pandroRewardedAd.loadFailures;
         retry(_rewardedRetries, load);
         report("OnRewardedVideoFailedEvent", format);
         OnPandroAdsRewardedVideoFailedEvent(adUnitId, error);
     });
     on.displayed.add(this, [this](Id, const AdInfo& info) {
         _isRewardAvailable = false;
+        _pandroRewardedAd.state = State::Shown;
         report("OnRewardedVideoShownEvent", format, &info);
         OnPandroAdsRewardedVideoShownEvent();
     });
     on.displayFailed.add(this, [this, load](Id, const std::string&, const AdInfo& info) {
         deliver(PXRewardedAdResult::Failed);
+        _pandroRewardedAd.state = State::DisplayFailed;
         load();
         report("OnRewardedVideoFailedToPlayEvent", format, &info);
         OnPandroAdsRewardedVideoFailedToPlayEvent();
@@ -238,14 +270,17 @@ void PXAdvertisementManager::listenToRewardedVideos() {
     });
     on.rewarded.add(this, [this](Id, const AdInfo& info) {
         _isRewardAvailable = true;
+        _pandroRewardedAd.state = State::Rewarded;
         report("OnRewardedVideoReceivedRewardEvent", format, &info);
         OnPandroAdsRewardedVideoReceivedRewardEvent(info.networkName);
         MarluneCore::count(MarluneCounter::RewardedVideos);
     });
     on.hidden.add(this, [this, load](Id, const AdInfo& info) {
         load();
+        if (!_isRewardAvailable) _pandroRewardedAd.state = State::Skipped;
         deliver(_isRewardAvailable ? PXRewardedAdResult::Finished : PXRewardedAdResult::Skipped);
         report("OnRewardedVideoClosedEvent", format, &info);
+        _pandroRewardedAd = {}; // the next video's
         OnPandroAdsRewardedVideoClosedEvent();
     });
 }
@@ -265,8 +300,14 @@ void PXAdvertisementManager::retry(int& attempt, Action load) {
 void PXAdvertisementManager::report(std::string_view event, std::string_view format, const AdInfo* info) const {
     Params params;
     params.Set("event", event).Set("format", format);
-    if (format == PXAdFormat::Interstitial) params.Set("placement", _interstitialPlacement);
-    if (format == PXAdFormat::RewardedAd) params.Set("placement", _rewardedPlacement);
+    if (format == PXAdFormat::Interstitial) {
+        params.Set("placement", enumName(_pandroInterstitialAd.source));
+        params.customData = toJson(_pandroInterstitialAd);
+    }
+    if (format == PXAdFormat::RewardedAd) {
+        params.Set("placement", _pandroRewardedAd.item);
+        params.customData = toJson(_pandroRewardedAd);
+    }
     if (info) params.Set("network", info->networkName).Set("revenue", info->revenue);
     Marlune::Event("ad_event", MarluneCore::currentLevel(), params);
 }

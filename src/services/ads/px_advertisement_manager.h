@@ -1,7 +1,7 @@
 #pragma once
 
 #include "framework/events/behaviour.h"
-#include "services/ads/ad_types.h"
+#include "services/ads/ad_tracking.h"
 
 namespace ys {
 
@@ -68,6 +68,7 @@ private:
     void listenToInterstitials();
     void listenToRewardedVideos();
     void onSdkInitialized();
+    Routine announceInitialized();
     Routine createBanner();
     void retry(int& attempt, Action load);
     void deliver(PXRewardedAdResult result) const;
@@ -88,8 +89,8 @@ private:
     bool _isInterstitialReady = false;
     bool _isRewardAvailable = false;
     int _bannerRetries = 0, _interstitialRetries = 0, _rewardedRetries = 0;
-    /// How the game classed its last request of each kind.
-    std::string _interstitialPlacement, _rewardedPlacement;
+    PandroInterstitialAd _pandroInterstitialAd;
+    PandroRewardedAd _pandroRewardedAd;
 
     /// Ad revenue goes to the attribution service in lumps: the first of `threshold`, each later one a share of that.
     struct RevenueForwarding {

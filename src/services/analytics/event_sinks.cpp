@@ -3,6 +3,7 @@
 #include "engine/content/json.h"
 #include "platform/outbox.h"
 #include "platform/settings.h"
+#include "services/publisher/install_id.h"
 
 namespace ys {
 
@@ -22,6 +23,10 @@ std::string AttributionTokens::get(std::string_view name) {
 
 void Attribution::trackEvent(std::string_view token) {
     writeLine(Outbox::Attribution, "token", token);
+}
+
+std::string Attribution::deviceId() {
+    return installId("attribution_device_id", 0x0ad1'0000'0000'0000);
 }
 
 void AppEvents::logEvent(std::string_view name) {

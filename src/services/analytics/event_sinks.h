@@ -10,10 +10,12 @@ namespace AttributionTokens {
 std::string get(std::string_view name);
 }
 
-/// The install-attribution service. Its local end is the outbox.
+/// The install-attribution service. Its local end is the outbox, and it knows its device id at once.
 namespace Attribution {
 void trackEvent(std::string_view token);
-}
+/// Empty until the service has one.
+std::string deviceId();
+} // namespace Attribution
 
 /// The app-event services. Their local end is the outbox.
 namespace AppEvents {

@@ -56,6 +56,7 @@ void Marlune::Transaction(std::string_view type, int level, std::int64_t amount,
                           std::string_view source) {
     const auto core = coreOrWarning();
     if (!core) return;
+    MarluneCore::addCurrencyTransaction(amount);
     Document record;
     record.writer()["type"].set(type);
     record.writer()["level"].set(level);

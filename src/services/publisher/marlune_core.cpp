@@ -1,7 +1,6 @@
 #include "services/publisher/marlune_core.h"
 
 #include "engine/content/fields.h"
-#include "engine/core/random.h"
 #include "engine/core/time.h"
 #include "framework/remote/remote_config.h"
 #include "platform/device_clock.h"
@@ -10,6 +9,7 @@
 #include "platform/outbox.h"
 #include "platform/preferences.h"
 #include "platform/settings.h"
+#include "services/publisher/install_id.h"
 #include "services/publisher/privacy_view.h"
 
 namespace ys {
@@ -20,17 +20,6 @@ namespace {
 
 /// How long a question to the host may hold up whoever waits for it, in seconds.
 constexpr float answerTimeout = 3;
-
-/// The id stored under `key`, made on the first launch. It draws nothing from the game's random sequence.
-std::string installId(std::string_view key, std::int64_t salt) {
-    std::string id = Preferences::getString(key);
-    if (!id.empty()) return id;
-    RandomGenerator random(DeviceClock::utcNow().ticks ^ salt);
-    for (const char mark : std::string_view("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"))
-        id += mark == 'x' ? "0123456789abcdef"[random.range(0, 16)] : mark;
-    Preferences::setString(key, id);
-    return id;
-}
 
 std::filesystem::path configurationFile() {
     return Files::dataFolder() / "publisher-config.json";

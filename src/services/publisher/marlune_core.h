@@ -29,6 +29,8 @@ public:
     // The counters are player preferences, each kept for the install and for the session.
     static void count(MarluneCounter counter, int amount = 1);
     static void addAdValue(float dollars);
+    /// Counts what a currency transaction moves, spent or earned.
+    static void addCurrencyTransaction(std::int64_t amount);
     static void noteLevelStarted(int level, std::string_view levelId);
     static void noteLevelCompleted(int level, std::string_view levelId);
     static int currentLevel();

@@ -3,6 +3,7 @@
 #include "platform/preferences.h"
 
 #include <array>
+#include <cstdlib>
 
 namespace ys {
 
@@ -27,6 +28,7 @@ constexpr std::array<Counter, 6> counters{{
 
 constexpr std::string_view total = "marlune_", session = "marlune_session_";
 constexpr std::string_view adValue = "ad_value";
+constexpr std::string_view currencyMoved = "currency_transaction_amount";
 constexpr std::string_view sessionCountKey = "marlune_session_count";
 constexpr std::string_view failuresKey = "marlune_recent_failure_count";
 constexpr std::string_view currentLevelKey = "marlune_current_level", currentLevelIdKey = "marlune_current_level_id";
@@ -41,9 +43,14 @@ void add(std::string_view key, int amount) {
     Preferences::setInt(key, Preferences::getInt(key) + amount);
 }
 
+void addFloat(std::string_view key, float amount) {
+    Preferences::setFloat(key, Preferences::getFloat(key) + amount);
+}
+
 void read(Tally& tally, std::string_view scope) {
     for (const Counter& counter : counters) tally.*counter.field = Preferences::getInt(key(scope, counter.name));
     tally.adValue = Preferences::getFloat(key(scope, adValue));
+    tally.currencyTransactionAmount = Preferences::getFloat(key(scope, currencyMoved));
 }
 
 } // namespace
@@ -52,6 +59,7 @@ void MarluneCore::beginSession() {
     add(sessionCountKey, 1);
     for (const Counter& counter : counters) Preferences::deleteKey(key(session, counter.name));
     Preferences::deleteKey(key(session, adValue));
+    Preferences::deleteKey(key(session, currencyMoved));
 }
 
 void MarluneCore::count(MarluneCounter counter, int amount) {
@@ -59,8 +67,11 @@ void MarluneCore::count(MarluneCounter counter, int amount) {
 }
 
 void MarluneCore::addAdValue(float dollars) {
-    for (const auto scope : {total, session})
-        Preferences::setFloat(key(scope, adValue), Preferences::getFloat(key(scope, adValue)) + dollars);
+    for (const auto scope : {total, session}) addFloat(key(scope, adValue), dollars);
+}
+
+void MarluneCore::addCurrencyTransaction(std::int64_t amount) {
+    for (const auto scope : {total, session}) addFloat(key(scope, currencyMoved), float(std::abs(amount)));
 }
 
 void MarluneCore::noteLevelStarted(int level, std::string_view levelId) {
