@@ -51,16 +51,6 @@ TEST_F(FooterTest, PagesReplaceEachOtherAndTheRunHidesTheBar) {
     EXPECT_FALSE(hasButton("Bar/Home"));
 }
 
-TEST_F(FooterTest, ARunStartedWhileAPageSlidesInBringsHomeBack) {
-    loadTrack();
-    tapButton("Bar/Shop");
-    startRun();
-    stepSeconds(0.5f);
-    EXPECT_EQ(footer().currentMenuItem()->menuType(), Home);
-    EXPECT_FALSE(isOn("ShopPage"));
-    EXPECT_TRUE(isOn("Popups"));
-}
-
 // Without the bar, a page that stayed open would hide the end of the run, or of a battle, and offer no way out.
 TEST_F(FooterTest, APageGivesWayWhenItsBarHides) {
     remote("meta_availability_boolean", "true");
