@@ -93,6 +93,7 @@ TEST_F(HostsTest, AFailingHostLeavesTheStoredConfigurationAndTheGamesOwnPrivacyT
     Files::replace(stored, R"({"config": {"shared": "old"}})");
     const auto look = [&](const char* host) {
         boot();
+        waitForMenu();
         Marlune::ShowSettingsView();
         float slowest = 0;
         for (int frame = 0; frame < 240; ++frame) {
