@@ -111,7 +111,7 @@ TEST_F(FrameworkComponentTest, ACameraIsCapturedMeasuredAndAimedThrough) {
     EXPECT_LT(picture.rgba.at(1), 5);
 
     float ratio = 0;
-    const Color corner{picture.rgba[0] / 255.f, picture.rgba[1] / 255.f, picture.rgba[2] / 255.f, 1};
+    const Color corner{float(picture.rgba[0]) / 255, float(picture.rgba[1]) / 255, float(picture.rgba[2]) / 255, 1};
     startTask(RenderTextureHelper::getMatchRatio(picture, 0.1f, corner, 4, [&](float found) { ratio = found; }));
     step(20);
     EXPECT_NEAR(ratio, 0.5f, 0.06f);

@@ -168,7 +168,7 @@ TEST_F(FrameworkTest, JobsRunOnceForTheirLevelsAndGroups) {
             done();
         };
     for (const int level : {1, 2, 3, 3, 4, 5, 6, 7}) {
-        manager->dataSo = {level, Utils::timestamp() - level * 16 * 60};
+        manager->dataSo = {level, Utils::timestamp() - std::int64_t{level} * 16 * 60};
         manager->dispatchEvent(Events::ON_JOB_SCENE_CHANGE, JobScene::MENU);
     }
     EXPECT_EQ(ran, "c2a3a5d6");

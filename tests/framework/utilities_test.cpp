@@ -59,8 +59,8 @@ TEST_F(UtilityTest, ColoursScalesAndLines) {
     for (const char* bad : {"FF8000", "#FF80", "#FF80zz"}) EXPECT_EQ(Utils::hexToColor(bad), Color::rgb(0));
     EXPECT_EQ(Utils::colorToHex({1, 0, 0.02f}), "#FF0005");
     EXPECT_EQ(Utils::scaleModifiedWithY(2, Vec3(1)), Vec3(0.5f, 2, 0.5f));
-    EXPECT_EQ(Utils::getMinutesFrom(Utils::timestamp() - 125 * 60 - 7), 5);
-    EXPECT_EQ(Utils::getSecondsFrom(Utils::timestamp() - 125 * 60 - 7), 7);
+    EXPECT_EQ(Utils::getMinutesFrom(Utils::timestamp() - std::int64_t{125} * 60 - 7), 5);
+    EXPECT_EQ(Utils::getSecondsFrom(Utils::timestamp() - std::int64_t{125} * 60 - 7), 7);
     EXPECT_EQ(MathExtension::projectPointLine({5, 1, 0}, {}, {2, 0, 0}), Vec3(2, 0, 0));
     EXPECT_EQ(MathExtension::closestPointOnLine({5, 9, 3}, {}, {2, 2, 0}), Vec3(5, 1, 0));
     for (const Vec3& point : TrigonometryUtils::randomSphere_GoldenRatio(9, 2))

@@ -35,7 +35,7 @@ protected:
     void reloadAt(int level);
     /// Taps on and on at these controls, whenever they can be reached.
     void hammer(std::initializer_list<std::string_view> controls, float seconds) {
-        for (int frame = 0; frame < seconds * 60; frame += 2) {
+        for (int frame = 0; float(frame) < seconds * 60; frame += 2) {
             step(2);
             for (const auto control : controls)
                 if (hasButton(control)) tapButton(control), frame += 2;

@@ -24,7 +24,7 @@ struct Pets : RunTest {
     /// How many bullets appear in that time.
     int countShots(float seconds) {
         int shots = 0;
-        for (int frame = 0; frame < seconds * 60; ++frame) {
+        for (int frame = 0; float(frame) < seconds * 60; ++frame) {
             std::map<const Bullet*, float> before;
             for (const auto& bullet : findObjects<Bullet>()) before[bullet] = bullet->object().position().z;
             step();

@@ -21,7 +21,7 @@ TEST(Sprite, KnowsItsSizeAndBordersAndMatchesTheBuiltPicture) {
     EXPECT_FALSE(money.borders().any());
     const SpritePixels picture = money.pixels();
     ASSERT_EQ(glm::vec2(picture.width, picture.height), money.size());
-    const std::uint8_t* paper = &picture.rgba[(picture.height / 2 * picture.width + picture.width / 8) * 4];
+    const std::uint8_t* paper = &picture.rgba[std::size_t(picture.height / 2 * picture.width + picture.width / 8) * 4];
     EXPECT_GT(paper[1], paper[0] + 40) << "green comes from the shared style";
 }
 

@@ -5,6 +5,8 @@
 #include "engine/physics/rigid_body.h"
 #include "support/engine_fixture.h"
 
+#include <cmath>
+
 namespace ys {
 namespace {
 
@@ -243,7 +245,7 @@ TEST_F(PhysicsTest, AWallOfMeshesBurstsOntoTheGroundAndVanishes) {
     const auto wall = spawn(R"({"children": [{"position": [0, 1, 1], "FractureBomb": {}}]})");
     for (int i = 0; i < 40; ++i)
         spawn(R"({"MeshRenderer": {"model": {"box": [0.5, 0.4, 0.3], "at": [0, 0.2, 0]}}})", wall)
-            ->setLocalPosition({float(i % 8) * 0.5f - 2, float(i / 8) * 0.4f, 0});
+            ->setLocalPosition({float(i % 8) * 0.5f - 2, std::floor(float(i) / 8) * 0.4f, 0});
     const auto fracture = wall->addComponent<FractureBody>();
     fracture->collapse(100, 1);
     wall->getComponentInChildren<FractureBomb>()->explode(0.1f);

@@ -77,7 +77,10 @@ TEST_F(Picture, ModelSpriteIsUprightAndOutlined) {
     EXPECT_FALSE(Sprite::find("model:test/none"));
     const SpritePixels picture = Sprite::named("model:test/cone").pixels();
     const auto at = [&](float x, float y) {
-        const auto* pixel = &picture.rgba[(toInt(y * picture.height) * picture.width + toInt(x * picture.width)) * 4];
+        const auto* pixel =
+            &picture
+                 .rgba[std::size_t(toInt(y * float(picture.height)) * picture.width + toInt(x * float(picture.width))) *
+                       4];
         return glm::ivec4(pixel[0], pixel[1], pixel[2], pixel[3]);
     };
     EXPECT_EQ(at(0.2f, 0.1f).a, 0);
