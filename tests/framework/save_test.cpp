@@ -182,6 +182,17 @@ TEST_F(SaveTest, RetiredInventoryMembersBecomeItems) {
     EXPECT_EQ(migrated(R"("skipIt": 3, "boughtNoAds": true)"), "no_ads:-1 skipit:3 ");
     EXPECT_EQ(migrated(R"("skipIt": 5, "unlimitedSkipIt": true, "unlimitedDoubleGun": true)"),
               "double_gun:-1 skipit:-1 ");
+
+    Json empty = Json::object();
+    EXPECT_NO_THROW(loadAsset<BaseDatabaseMigration>("migrations/inventory_v1")->Migrate(empty));
+    EXPECT_EQ(empty, Json::object());
+}
+
+TEST_F(SaveTest, ALevelCounterBelowZeroIsReadAsTheTutorials) {
+    store(R"({"DataSO":{"level":-2147483648,"stageLevel":4}})");
+    open();
+    EXPECT_EQ(data->level, 0);
+    EXPECT_EQ(data->stageLevel, 4);
 }
 
 TEST_F(SaveTest, LegacyFilesAreDeletedOnlyOnceTheSaveHoldsThem) {

@@ -1,4 +1,5 @@
 #include "platform/preferences.h"
+#include "platform/remote_source.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/glove_so.h"
 #include "progress/definitions/pet_so.h"
@@ -22,6 +23,15 @@ protected:
         holder->setActive(true);
     }
 };
+
+TEST_F(InventoryTest, AnUpgradeNeverCostsLessThanNothing) {
+    start();
+    RemoteSource::values()["upgrade_cost_range_incremental_integer"] = "-70";
+    Inventory::addMoney(150);
+    for (int buy = 0; buy < 4; ++buy) Inventory::upgrade(UpgradeType::Range, PaymentType::Money);
+    EXPECT_EQ(Inventory::getUpgradeCost(UpgradeType::Range), 0);
+    EXPECT_EQ(Inventory::money(), 20); // 100, then 30, then nothing
+}
 
 TEST_F(InventoryTest, UpgradesChargeTheirCostOnlyWhenPaidWithMoney) {
     start();

@@ -19,12 +19,14 @@
 #include "run/flow/game_manager.h"
 #include "run/levels/level_manager.h"
 #include "run/levels/level_so.h"
+#include "track/end_game/end_game_tools.h"
 
 #include <fmt/format.h>
 
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <malloc.h>
 #include <map>
 
 namespace ys {
@@ -252,6 +254,26 @@ Results battle(const Setup& setup, bool drawn) {
     return results;
 }
 
+int countBelow(const SceneObject& object) {
+    int count = 1;
+    for (int child = 0; child < object.childCount(); ++child) count += countBelow(object.child(child));
+    return count;
+}
+
+/// The live objects, but for the rows of the end game: there are more of them for each end-game weapon won, up to a
+/// limit, so they follow progress and not the number of levels.
+int objectsBesideTheEndGame() {
+    int count = liveObjectCount();
+    for (const auto& rows : findObjects<EndGameTools>(Search::All)) count -= countBelow(rows->object()) - 1;
+    return count;
+}
+
+/// The memory in use: pages that the allocator keeps for reuse are handed back first.
+float megabytesInUse() {
+    malloc_trim(0);
+    return Device::residentMegabytes();
+}
+
 /// Plays many levels in one launch, and compares one start menu before and after.
 Results levels(const Setup& setup) {
     ScriptedGame game(optionsFor(setup, false));
@@ -260,12 +282,17 @@ Results levels(const Setup& setup) {
     constexpr int warmUp = 5, compared = 3;
     for (int i = 0; i < warmUp; ++i) bot.playLevel();
     jumpToLevel(bot, compared);
-    Results results{{"levels.firstRss", Device::residentMegabytes()}, {"levels.firstObjects", liveObjectCount()}};
+    game.takeStats(); // they would grow by a number a frame
+    Results results{{"levels.firstRss", megabytesInUse()}, {"levels.firstObjects", objectsBesideTheEndGame()}};
     jumpToLevel(bot, warmUp);
-    for (int i = 0; i < setup.levelCount; ++i) bot.playLevel();
+    for (int i = 0; i < setup.levelCount; ++i) {
+        bot.playLevel();
+        game.takeStats();
+    }
     jumpToLevel(bot, compared);
-    results["levels.lastRss"] = Device::residentMegabytes();
-    results["levels.lastObjects"] = liveObjectCount();
+    game.takeStats();
+    results["levels.lastRss"] = megabytesInUse();
+    results["levels.lastObjects"] = objectsBesideTheEndGame();
     results["levels.rssGrowth"] = results["levels.lastRss"] - results["levels.firstRss"];
     results["levels.objectGrowth"] = results["levels.lastObjects"] - results["levels.firstObjects"];
     return results;

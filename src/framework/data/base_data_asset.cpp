@@ -3,6 +3,8 @@
 #include "engine/content/fields.h"
 #include "platform/log.h"
 
+#include <algorithm>
+
 namespace ys {
 
 REGISTER(BaseDataSO);
@@ -26,6 +28,11 @@ void BaseDataAsset::writeSave(Writer writer) {
 void BaseDataSO::fields(Fields& f) {
     f("level", level)("version", version)("firstLaunchTime", firstLaunchTime)("initialPlayTime", initialPlayTime);
     f("disableAds", disableAds)("disableHaptic", disableHaptic)("sound", sound);
+}
+
+void BaseDataSO::readSave(const Reader& reader) {
+    BaseDataAsset::readSave(reader);
+    level = std::max(level, 0); // from a damaged save; the counter would stay below zero for good
 }
 
 void BaseDataSO::reset() {

@@ -34,6 +34,7 @@ public:
 class BaseDataSO : public BaseDataAsset {
 public:
     void fields(Fields& f) override;
+    void readSave(const Reader& reader) override;
     void reset() override;
 
     int level = 0;

@@ -42,6 +42,8 @@ const BaseInventoryItem& InventoryMigrationV1::GetItemSo() const {
 }
 
 void InventoryMigrationV1::Migrate(Json& root) {
+    // A save without the record, such as an empty one, has nothing to move.
+    if (!root.contains(GetKey<InventorySO>())) return;
     Json& inventory = root.at(GetKey<InventorySO>());
     const ReadContext context{"savegame.sdata", Strictness::Lenient};
     const auto old = readAs<RetiredMembers>(Reader(inventory, context));

@@ -65,8 +65,11 @@ void reportTopFireRateOnce() {
     AnalyticsManager::eventWithParams("Fire_Rate_Maxed_2", {{"level", InventoryManager::level()}});
 }
 
+/// Never below zero, whatever the tuning says: an upgrade must not pay the player.
 float upgradeCost(std::string_view initialKey, std::string_view incrementalKey, int level) {
-    return RemoteService::getFloat(initialKey, 100) + RemoteService::getFloat(incrementalKey, 100) * float(level - 1);
+    return std::max(RemoteService::getFloat(initialKey, 100) +
+                        RemoteService::getFloat(incrementalKey, 100) * float(level - 1),
+                    0.f);
 }
 
 } // namespace
