@@ -11,6 +11,8 @@
 #include "meta/battle/battle_world_controller.h"
 #include "meta/flow/meta_game_manager.h"
 #include "platform/device.h"
+#include "popups/base/base_popup.h"
+#include "popups/base/popup_manager.h"
 #include "progress/definitions/game_data.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/settlement/meta_so.h"
@@ -48,16 +50,22 @@ public:
     explicit Recorder(ScriptedGame& game) : _game(game) {}
 
     void skip() { _game.takeStats(); }
+    /// Only the longest of these frames counts, as for a page's first opening, which builds more than later frames.
+    void keepWorst() {
+        for (const float ms : _game.takeStats().frameMs) _worstMs = std::max(_worstMs, ms);
+    }
     void keep() {
         const ScriptedGame::Stats stats = _game.takeStats();
         _frameMs.insert(_frameMs.end(), stats.frameMs.begin(), stats.frameMs.end());
+        for (const float ms : stats.frameMs) _worstMs = std::max(_worstMs, ms);
         _drawCalls = std::max(_drawCalls, stats.drawCalls);
         _triangles = std::max(_triangles, stats.triangles);
     }
     std::size_t frames() const { return _frameMs.size(); }
     void addTo(Results& results, const std::string& prefix) const {
         addFrameTimes(results, prefix, _frameMs);
-        results[prefix + ".frames"] = double(_frameMs.size());
+        if (!_frameMs.empty()) results[prefix + ".frames"] = double(_frameMs.size());
+        if (_worstMs > 0) results[prefix + ".worst"] = _worstMs;
         if (_drawCalls == 0) return;
         results[prefix + ".drawCalls"] = _drawCalls;
         results[prefix + ".triangles"] = _triangles;
@@ -66,6 +74,7 @@ public:
 private:
     ScriptedGame& _game;
     std::vector<float> _frameMs;
+    float _worstMs = 0;
     int _drawCalls = 0, _triangles = 0;
 };
 
@@ -171,11 +180,12 @@ Results run(const Setup& setup, bool drawn) {
     return results;
 }
 
-/// Scrolls the page that the tab opens, up and down.
+/// Opens the page of the tab for the first time and scrolls it up and down.
 void scrollPage(ScriptedGame& game, std::string_view tab, Recorder& recorder, const std::function<void()>& look) {
+    recorder.skip();
     tapOrThrow(game, tab);
     game.step(60);
-    recorder.skip();
+    recorder.keepWorst();
     for (int frames = 0; frames < measuredSeconds * 60; frames += 60) {
         game.drag({540, 1300}, {540, 500}, 20);
         game.step(10);
@@ -200,6 +210,16 @@ Results screens(const Setup& setup, bool drawn) {
         });
         recorder.addTo(results, fmt::format("{}.{}", name, kindOf(drawn)));
     }
+    // A popup whose picture is a model, opened for the first time.
+    Recorder popup(game);
+    popup.skip();
+    const auto picture = PopupManager::GetPopup<BasePopup>(PopupType::MetaUnlocked);
+    if (!picture) throw std::runtime_error("no popup MetaUnlocked");
+    picture->show({}, {});
+    game.step(60);
+    popup.keepWorst();
+    if (drawn) takePicture(game, setup, "popup");
+    popup.addTo(results, "popup." + kindOf(drawn));
     return results;
 }
 

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 #include <stb_image.h>
 
+#include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -19,6 +21,7 @@ struct Sprite::Entry {
     SpriteBorders borders;
     std::function<SpritePixels()> draw;
     SpriteRegion region;
+    bool drawnAhead = false; // made by a provider, which costs too much to do when first shown
 };
 
 namespace {
@@ -28,6 +31,11 @@ struct Library {
     std::map<std::string, SpriteProvider, std::less<>> providers;
     Sprite::Entry empty{.draw = [] { return SpritePixels{1, 1, {255, 255, 255, 255}}; }};
     SpriteAtlas atlas;
+    std::deque<Sprite::Entry*> ahead;                         // in the order named, until on the atlas
+    std::optional<std::vector<std::filesystem::path>> unread; // templates not yet searched for pictures they name
+    // The picture drawn last: a model's silhouette, drawn ahead right after it, need not draw the model again.
+    const Sprite::Entry* lastDrawn = nullptr;
+    SpritePixels lastPixels;
 };
 
 Library& library() {
@@ -83,7 +91,8 @@ std::optional<Sprite::Entry> colourless(Sprite original, std::uint8_t (*shade)(c
         for (size_t i = 0; i < picture.rgba.size(); i += 4) std::fill_n(&picture.rgba[i], 3, shade(&picture.rgba[i]));
         return picture;
     };
-    return Sprite::Entry{.size = original.size(), .borders = original.borders(), .draw = draw};
+    const bool costly = library().entries.find(original.name())->second.drawnAhead;
+    return Sprite::Entry{.size = original.size(), .borders = original.borders(), .draw = draw, .drawnAhead = costly};
 }
 
 std::optional<Sprite::Entry> describe(std::string_view name) {
@@ -99,11 +108,57 @@ std::optional<Sprite::Entry> describe(std::string_view name) {
     if (provider == library().providers.end()) return std::nullopt;
     const std::optional<glm::vec2> size = provider->second.size(rest);
     if (!size) return std::nullopt;
-    return Sprite::Entry{.size = *size, .draw = [draw = provider->second.draw, rest] { return draw(rest); }};
+    return Sprite::Entry{
+        .size = *size, .draw = [draw = provider->second.draw, rest] { return draw(rest); }, .drawnAhead = true};
 }
 
 Sprite::Entry& orEmpty(Sprite::Entry* entry) {
     return entry ? *entry : library().empty;
+}
+
+SpritePixels drawn(const Sprite::Entry& entry) {
+    Library& shared = library();
+    if (shared.lastDrawn != &entry) {
+        shared.lastPixels = entry.draw();
+        shared.lastDrawn = &entry;
+    }
+    return shared.lastPixels;
+}
+
+/// Names the provided sprites that a content file mentions, so that they are drawn before the file is first used.
+void nameProvidedSprites(const std::string& text) {
+    for (size_t open = text.find('"'); open != std::string::npos;) {
+        const size_t close = text.find('"', open + 1);
+        if (close == std::string::npos) return;
+        const std::string_view value(text.data() + open + 1, close - open - 1);
+        std::string_view bare = value;
+        while (bare.starts_with("mask:") || bare.starts_with("grey:")) bare.remove_prefix(5);
+        const size_t colon = bare.find(':');
+        if (colon != std::string_view::npos && library().providers.contains(bare.substr(0, colon + 1)))
+            Sprite::find(value);
+        open = text.find('"', close + 1);
+    }
+}
+
+/// Searches one more template for provided sprites; false when all have been searched.
+bool searchTemplate() {
+    auto& unread = library().unread;
+    if (!unread) {
+        unread.emplace();
+        std::error_code error;
+        for (std::filesystem::recursive_directory_iterator file(projectFolder() + "/assets/templates", error), end;
+             !error && file != end; file.increment(error))
+            if (file->path().extension() == ".json") unread->push_back(file->path());
+    }
+    if (unread->empty()) return false;
+    std::ifstream file(unread->back());
+    unread->pop_back();
+    nameProvidedSprites(std::string(std::istreambuf_iterator<char>(file), {}));
+    return true;
+}
+
+void putOnAtlas(Sprite::Entry& entry) {
+    if (entry.region.texture == 0) entry.region = library().atlas.add(drawn(entry));
 }
 
 } // namespace
@@ -115,7 +170,9 @@ Sprite Sprite::find(std::string_view name) {
     std::optional<Entry> entry = describe(name);
     if (!entry) return {};
     entry->name = name;
-    return Sprite(&entries.emplace(name, std::move(*entry)).first->second);
+    Entry& added = entries.emplace(name, std::move(*entry)).first->second;
+    if (added.drawnAhead) library().ahead.push_back(&added);
+    return Sprite(&added);
 }
 
 Sprite Sprite::named(std::string_view name) {
@@ -154,19 +211,34 @@ SpriteBorders Sprite::borders() const {
 }
 
 SpritePixels Sprite::pixels() const {
-    return orEmpty(_entry).draw();
+    return drawn(orEmpty(_entry));
 }
 
 SpriteRegion Sprite::region() const {
     Entry& entry = orEmpty(_entry);
-    if (entry.region.texture == 0) entry.region = library().atlas.add(entry.draw());
+    putOnAtlas(entry);
     return entry.region;
 }
 
+bool Sprite::drawAhead() {
+    std::deque<Entry*>& ahead = library().ahead;
+    while (!ahead.empty() && ahead.front()->region.texture != 0) ahead.pop_front();
+    if (ahead.empty()) return searchTemplate();
+    Entry& next = *ahead.front();
+    ahead.pop_front();
+    putOnAtlas(next);
+    return true;
+}
+
 void Sprite::releaseTextures() {
-    library().atlas.clear();
-    library().empty.region = {};
-    for (auto& [name, entry] : library().entries) entry.region = {};
+    Library& shared = library();
+    shared.atlas.clear();
+    shared.empty.region = {};
+    shared.ahead.clear();
+    for (auto& [name, entry] : shared.entries) {
+        entry.region = {};
+        if (entry.drawnAhead) shared.ahead.push_back(&entry);
+    }
 }
 
 } // namespace ys

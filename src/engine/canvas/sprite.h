@@ -38,7 +38,7 @@ struct SpriteRegion {
 /// Makes the sprites whose names share a prefix. Both calls get the name without that prefix.
 struct SpriteProvider {
     std::function<std::optional<glm::vec2>(std::string_view)> size; // none when unknown; must not need GL
-    std::function<SpritePixels(std::string_view)> draw;             // called once, when first shown
+    std::function<SpritePixels(std::string_view)> draw;             // called when shown first or drawn ahead
 };
 
 /// A picture known by name: "icons/money" is assets/sprites/icons/money.svg. "mask:NAME" is the white silhouette of
@@ -65,10 +65,14 @@ public:
     glm::vec2 size() const; // canvas units
     SpriteBorders borders() const;
 
-    /// Reads or draws the picture afresh.
+    /// Reads or draws the picture; only the one drawn last is kept.
     SpritePixels pixels() const;
     /// Puts the picture on an atlas page at the first call. The empty sprite gives plain white.
     SpriteRegion region() const;
+    /// Does one small step of drawing the provided sprites before they are shown, so that a page or popup finds its
+    /// pictures ready when it first opens: puts the oldest named one that is not yet there on the atlas, or else
+    /// searches one more template for the ones it names. Gives false when all is done. Needs a GL context.
+    static bool drawAhead();
     /// Frees the atlas pages; call it before the GL context goes.
     static void releaseTextures();
 

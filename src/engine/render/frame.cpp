@@ -3,6 +3,7 @@
 #include "engine/canvas/canvas_drawing.h"
 #include "engine/canvas/canvas_items.h"
 #include "engine/canvas/layout.h"
+#include "engine/canvas/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_settings.h"
@@ -17,6 +18,10 @@ namespace {
 
 constexpr float fogCloseness = 0.75f; // of the haze's usual distances
 constexpr Color borderColor = Color::rgb(0x1d2147);
+constexpr float aheadUntil = 12;      // ms: a frame may spend time on pictures wanted later while it ends by then
+constexpr float aheadPatience = 0.9f; // how the expected cost of a picture shrinks with each frame
+
+using Milliseconds = std::chrono::duration<float, std::milli>;
 
 /// What is kept from one frame to the next, so that nothing is allocated again.
 struct FrameMemory : System {
@@ -30,6 +35,7 @@ struct FrameMemory : System {
     DrawList mainList, secondList;
     std::optional<gl::Target> picture;
     std::list<CameraPicture> cameraPictures;
+    float aheadCost = 0; // ms that the next picture drawn ahead may take: the dearest lately
 
     const Sky& sky() const {
         const Handle<Sky>& chosen = RenderSettings::current().sky;
@@ -93,6 +99,20 @@ void drawWorld(const Camera& camera, const Viewport& viewport, bool smooth) {
     painter.copy(*memory.picture);
 }
 
+/// Sprites that are named but not shown yet are drawn while the frame has time to spare, one at a time, so that a
+/// page or popup opening for the first time finds its pictures ready and does not stall.
+void drawSpritesAhead(std::chrono::steady_clock::time_point frameBegin, float& expectedCost) {
+    expectedCost *= aheadPatience;
+    for (;;) {
+        const auto start = std::chrono::steady_clock::now();
+        if (Milliseconds(start - frameBegin).count() + expectedCost > aheadUntil) return;
+        bool drew = false;
+        safely([&] { drew = Sprite::drawAhead(); });
+        if (!drew) return;
+        expectedCost = std::max(expectedCost, Milliseconds(std::chrono::steady_clock::now() - start).count());
+    }
+}
+
 } // namespace
 
 FrameStats drawFrame(const Viewport& viewport, Quality quality) {
@@ -115,10 +135,11 @@ FrameStats drawFrame(const Viewport& viewport, Quality quality) {
     drawCanvases(screen, viewport);
     if (quality == Quality::Live && gl::isSoftware() && !covered) {
         glFinish();
-        smoothing.recordFrame(
-            std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        smoothing.recordFrame(Milliseconds(std::chrono::steady_clock::now() - begin).count());
     }
-    return {gl::stats().drawCalls, gl::stats().triangles};
+    const FrameStats stats{gl::stats().drawCalls, gl::stats().triangles};
+    if (quality == Quality::Live) drawSpritesAhead(begin, systemOf<FrameMemory>().aheadCost);
+    return stats;
 }
 
 unsigned drawCamera(const Camera& camera, int width, int height) {

@@ -88,5 +88,24 @@ TEST_F(Picture, ModelSpriteIsUprightAndOutlined) {
     EXPECT_EQ(at(0.5f, 0.985f), glm::ivec4(0x1d, 0x21, 0x47, 255));
 }
 
+TEST_F(Picture, ModelPicturesAreDrawnAheadOnceAndTemplatesNameThemEarly) {
+    std::vector<std::string> drawn;
+    Sprite::provide("model:", {[](std::string_view) { return std::optional(Vec2(1)); },
+                               [&drawn](std::string_view name) {
+                                   drawn.emplace_back(name);
+                                   return SpritePixels{1, 1, {255, 0, 0, 255}};
+                               }});
+    const Sprite picture = Sprite::named("model:a"), silhouette = Sprite::named("mask:model:a");
+    const auto doorDrawn = [&] { return std::ranges::find(drawn, "track/band/door_picture") != drawn.end(); };
+    for (int frame = 0; frame < 600 && !doorDrawn(); ++frame) drawFrame(viewport);
+    EXPECT_EQ(std::ranges::count(drawn, "a"), 1) << "the silhouette reuses the picture drawn just before it";
+    EXPECT_TRUE(doorDrawn()) << "only a popup's template names it, and before the popup is made";
+
+    const size_t before = drawn.size();
+    EXPECT_NE(picture.region().texture, 0u);
+    EXPECT_NE(silhouette.region().texture, 0u);
+    EXPECT_EQ(drawn.size(), before) << "shown later, they are not drawn again";
+}
+
 } // namespace
 } // namespace ys
