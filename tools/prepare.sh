@@ -11,8 +11,15 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    ((EUID == 0)) || as_root=(sudo)
     local install=(apt-get install -y --no-install-recommends "${missing[@]}")
+    if ((EUID != 0)); then
+        if ! command -v sudo >/dev/null; then
+            printf 'Some packages are missing, and installing them needs root or sudo. Run this as root, then try again:\n'
+            printf '  apt-get update && %s\n' "${install[*]}"
+            exit 1
+        fi >&2
+        as_root=(sudo)
+    fi
     echo "Installing: ${missing[*]}" >&2
     "${as_root[@]}" apt-get update || true # the lists at hand may still do
     if ! "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive "${install[@]}"; then
