@@ -21,7 +21,7 @@ constexpr const char* emojiFile = "/usr/share/fonts/truetype/noto/NotoColorEmoji
 constexpr char32_t firstEmoji = 0x1F000;
 
 constexpr int spreadPixels = 16;
-constexpr int emPixels = int(spreadPixels / Font::spread + 0.5f);
+constexpr int emPixels = int(spreadPixels / Font::spread + 0.5f); // NOLINT(bugprone-incorrect-roundings): positive
 constexpr int atlasSide = 2048;
 constexpr int solidSide = 4;
 

@@ -54,7 +54,7 @@ void CTutorialUI::LayoutInfo::fields(Fields& f) {
 }
 
 void CTutorialUI::fields(Fields& f) {
-    f("_BG", _BG)("_description", _description)("_uiFeedbackButton", _uiFeedbackButton)("_maskUI", _maskUI);
+    f("_BG", _background)("_description", _description)("_uiFeedbackButton", _uiFeedbackButton)("_maskUI", _maskUI);
     f("_hand", _hand)("_content", _content)("_transitionStateMask", _transitionStateMask);
     f("_activeTextContainer", _activeTextContainer)("_layoutInfoList", _layoutInfoList);
 }
@@ -128,7 +128,7 @@ void CTutorialUI::setLayout() {
         return _activeTextContainer->setPosition(row->second.layoutGroup->position());
 
     Log::error("[{}::setLayout] LayoutType: '{}' could not be found on the list!", object().name(), enumName(_layout));
-    for (SceneObject* part : {_BG.get(), &_description->object()})
+    for (SceneObject* part : {_background.get(), &_description->object()})
         part->setParent(_layoutInfoList.at(0).layoutGroup, false);
 }
 

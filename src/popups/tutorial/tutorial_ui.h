@@ -87,7 +87,7 @@ private:
     void recalculateMaskArea();
     void followLayoutChange();
 
-    Handle<SceneObject> _BG;
+    Handle<SceneObject> _background;
     Handle<Text> _description;
     Handle<UIFeedbackButton> _uiFeedbackButton;
     Handle<TutorialMaskUI> _maskUI;

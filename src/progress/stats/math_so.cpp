@@ -195,7 +195,8 @@ int MathSO::GetRevengeCost() const {
 }
 
 float MathSO::difficultyCoefficient(float factor) {
-    return std::min(float(InventoryManager::level() / 80) * factor + 1, 2.f);
+    const int steps = InventoryManager::level() / 80; // whole steps of 80 levels
+    return std::min(float(steps) * factor + 1, 2.f);
 }
 
 } // namespace ys

@@ -132,9 +132,10 @@ std::vector<Handle<LevelSO>> shuffledContinuation(const std::vector<Handle<Level
     for (std::size_t position = 5; position <= order.size(); position += 5) {
         const bool boss = position % 10 == 5;
         std::size_t& last = boss ? lastBoss : lastBonus;
-        const auto found = std::find_if(order.begin() + last, order.end(), [&](const Handle<LevelSO>& level) {
-            return level->levelType == (boss ? LevelType::Boss : LevelType::Bonus);
-        });
+        const auto found =
+            std::find_if(order.begin() + std::ptrdiff_t(last), order.end(), [&](const Handle<LevelSO>& level) {
+                return level->levelType == (boss ? LevelType::Boss : LevelType::Bonus);
+            });
         if (found == order.end()) continue;
         std::swap(*found, order[position - 1]);
         last = position;

@@ -24,8 +24,8 @@ void EnemyHoardController::fields(Fields& f) {
 Vec3 EnemyHoardController::getHoardPosition(int index) const {
     if (_linePositions.empty()) throw std::runtime_error("A horde needs at least one line position");
     const int width = int(_linePositions.size());
-    return object().position() +
-           Vec3(_linePositions[index % width], 0, _enemyHorizontalDistance * float(index / width));
+    const int row = index / width;
+    return object().position() + Vec3(_linePositions[index % width], 0, _enemyHorizontalDistance * float(row));
 }
 
 void EnemyHoardController::createHoard() {

@@ -29,7 +29,8 @@ UIAnimatedHorizontalOrVerticalLayoutGroup::UIAnimatedHorizontalOrVerticalLayoutG
 }
 
 void UIAnimatedHorizontalOrVerticalLayoutGroup::fields(Fields& f) {
-    LayoutGroup::fields(f);
+    // The line layout's own settings come below under the names of this group's files, so its field list is skipped.
+    LayoutGroup::fields(f); // NOLINT(bugprone-parent-virtual-call)
     f("_animationDuration", _animationDuration)("m_Spacing", _spacing);
     f("m_ChildForceExpandWidth", _childForceExpandWidth)("m_ChildForceExpandHeight", _childForceExpandHeight);
     f("m_ChildControlWidth", _childControlWidth)("m_ChildControlHeight", _childControlHeight);

@@ -40,13 +40,13 @@ void UIBaseMenuCanvas<MenuType>::addItselfToManager(bool isActive) {
 
 template <class MenuType>
 void BaseUIManager<MenuType>::fields(Fields& f) {
-    f("_UIContainer", _UIContainer);
+    f("_UIContainer", _uiContainer);
 }
 
 template <class MenuType>
 void BaseUIManager<MenuType>::addUICanvas(MenuCanvas& canvas, bool isActive) {
     setSortingOrder(canvas.object(), _uiList.size());
-    canvas.object().setParent(_UIContainer, false);
+    canvas.object().setParent(_uiContainer, false);
     _uiDict[canvas.type()] = canvas;
     _uiList.push_back(canvas);
     canvas.object().setActive(isActive);

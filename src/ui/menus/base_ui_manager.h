@@ -96,7 +96,7 @@ private:
 
     std::vector<Handle<MenuCanvas>> _uiList;
     std::vector<CanvasPresentation> _activeMenuStack; // the last is current
-    Handle<SceneObject> _UIContainer;
+    Handle<SceneObject> _uiContainer;
     std::map<MenuType, Handle<MenuCanvas>> _uiDict;
 };
 
