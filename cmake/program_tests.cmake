@@ -5,3 +5,5 @@ add_dependencies(yearshot-tests yearshot yearshot-drive)
 add_test(NAME Hardening.RandomTouchesLeaveAPlayableGame
          COMMAND yearshot-touches --frames 20000 --seeds 4 --jobs 2)
 add_test(NAME Hardening.KillsAndBadDisksKeepTheSave COMMAND yearshot-kills --kills 10)
+add_test(NAME Hardening.BadRemoteValuesAndDamagedSavesStillPlay
+         COMMAND yearshot-mangle --together --levels-first 3 --jobs 3)

@@ -117,6 +117,17 @@ TEST_F(StartMenu, TheTilesStandClearOfTheBanner) {
     EXPECT_GT(year.center().y - tile.center().y, (year.size().y + tile.size().y) / 2) << "under the year marker";
 }
 
+TEST_F(StartMenu, AnOffsetFarOffTheScreenStillLeavesTheTilesAndTheFooterOnIt) {
+    for (const char* offset : {"1e30", "-1e30"}) {
+        remote("footer_menu_offset_android_float", offset);
+        loadTrack();
+        ASSERT_TRUE(stepUntil([] { return UISafeArea::isBannerReady; }));
+        step();
+        EXPECT_TRUE(hasButton("Bar/Home")) << offset;
+        EXPECT_TRUE(hasButton("Tiles/Range")) << offset;
+    }
+}
+
 TEST_F(StartMenu, ASwitchClicksAndSavesItsFlag) {
     loadTrack();
     tapButton("SettingsButton");

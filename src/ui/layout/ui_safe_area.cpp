@@ -3,12 +3,15 @@
 #include "engine/canvas/canvas.h"
 #include "engine/canvas/rect_transform.h"
 #include "engine/content/registry.h"
+#include "engine/input/screen.h"
 #include "framework/events/events.h"
 #include "framework/remote/remote_service.h"
 #include "platform/log.h"
 #include "progress/inventory/inventory_items.h"
 #include "progress/inventory/inventory_manager.h"
 #include "services/ads/px_advertisement_manager.h"
+
+#include <cmath>
 
 namespace ys {
 
@@ -33,8 +36,10 @@ void UISafeArea::RecalculateRectTransform() {
     }
     const float offset = RemoteService::getFloat(RemoteKeys::footer_menu_offset_android_float, -32);
     const float height = PXAdvertisementManager::Instance().GetBannerHeight();
-    if (height > 0)
-        rect.setOffsetMin({rect.offsetMin().x, offset + height / getComponentInParent<Canvas>()->scaleFactor()});
+    // Whatever the tuning says, the content keeps the screen's bottom and most of its height.
+    const float lift = std::fmin(std::fmax(offset + height / getComponentInParent<Canvas>()->scaleFactor(), 0.f),
+                                 float(Screen::height()) / 4);
+    if (height > 0) rect.setOffsetMin({rect.offsetMin().x, lift});
     Log::info("[UISafeArea::RecalculateRectTransform] Banner Height = {0}", height);
 }
 
