@@ -36,6 +36,7 @@ namespace {
 
 constexpr int patience = 60 * 60; // frames
 constexpr float measuredSeconds = 5;
+constexpr float glanceSeconds = 3; // in the start menu after launch, before the first page is opened
 
 Options optionsFor(const Setup& setup, bool drawn) {
     Options options{.scripted = true};
@@ -180,28 +181,60 @@ Results run(const Setup& setup, bool drawn) {
     return results;
 }
 
-/// Opens the page of the tab for the first time and scrolls it up and down.
+void dragDownAndUp(ScriptedGame& game) {
+    game.drag({540, 1300}, {540, 500}, 20);
+    game.step(10);
+    game.drag({540, 500}, {540, 1300}, 20);
+    game.step(8);
+}
+
+/// Scrolls the page that the tab opens, up and down.
 void scrollPage(ScriptedGame& game, std::string_view tab, Recorder& recorder, const std::function<void()>& look) {
-    recorder.skip();
     tapOrThrow(game, tab);
     game.step(60);
-    recorder.keepWorst();
-    for (int frames = 0; frames < measuredSeconds * 60; frames += 60) {
-        game.drag({540, 1300}, {540, 500}, 20);
-        game.step(10);
-        game.drag({540, 500}, {540, 1300}, 20);
-        game.step(8);
-    }
+    recorder.skip();
+    for (int frames = 0; frames < measuredSeconds * 60; frames += 60) dragDownAndUp(game);
     recorder.keep();
     look();
+}
+
+/// The longest frame of the first opening of each page, scrolled once, and of a popup whose picture is a model, a
+/// few seconds after launch, when a player may come to them.
+void firstOpenings(ScriptedGame& game, Bot& bot, const Setup& setup, Results& results, bool drawn) {
+    bot.reachStartMenu();
+    game.step(int(glanceSeconds * 60));
+    for (const auto& [tab, name] :
+         {std::pair{"Bar/Backpack", "backpack"}, std::pair{"Bar/Leaderboard", "leaderboard"}}) {
+        Recorder recorder(game);
+        recorder.skip();
+        tapOrThrow(game, tab);
+        game.step(60);
+        dragDownAndUp(game);
+        recorder.keepWorst();
+        recorder.addTo(results, fmt::format("{}.first.{}", name, kindOf(drawn)));
+        tapOrThrow(game, "Bar/Home");
+        game.step(60);
+    }
+    const auto popup = PopupManager::GetPopup<BasePopup>(PopupType::MetaUnlocked);
+    if (!popup) throw std::runtime_error("there is no popup MetaUnlocked");
+    Recorder recorder(game);
+    recorder.skip();
+    popup->show({}, {});
+    game.step(60);
+    recorder.keepWorst();
+    recorder.addTo(results, "popup.first." + kindOf(drawn));
+    if (drawn) takePicture(game, setup, "popup");
+    popup->hide(BasePopupCloseReason::SKIPPED);
+    game.step(60);
 }
 
 Results screens(const Setup& setup, bool drawn) {
     ScriptedGame game(optionsFor(setup, drawn));
     game.application().start();
     Bot bot(game, PlayStyle::idle);
-    jumpToLevel(bot, setup.level);
     Results results;
+    firstOpenings(game, bot, setup, results, drawn);
+    jumpToLevel(bot, setup.level);
     for (const auto& [tab, name] :
          {std::pair{"Bar/Backpack", "backpack"}, std::pair{"Bar/Leaderboard", "leaderboard"}}) {
         Recorder recorder(game);
@@ -210,16 +243,6 @@ Results screens(const Setup& setup, bool drawn) {
         });
         recorder.addTo(results, fmt::format("{}.{}", name, kindOf(drawn)));
     }
-    // A popup whose picture is a model, opened for the first time.
-    Recorder popup(game);
-    popup.skip();
-    const auto picture = PopupManager::GetPopup<BasePopup>(PopupType::MetaUnlocked);
-    if (!picture) throw std::runtime_error("no popup MetaUnlocked");
-    picture->show({}, {});
-    game.step(60);
-    popup.keepWorst();
-    if (drawn) takePicture(game, setup, "popup");
-    popup.addTo(results, "popup." + kindOf(drawn));
     return results;
 }
 
