@@ -33,7 +33,7 @@ struct Library {
     SpriteAtlas atlas;
     std::deque<Sprite::Entry*> ahead;                         // in the order named, until on the atlas
     std::optional<std::vector<std::filesystem::path>> unread; // templates not yet searched for pictures they name
-    // The picture drawn last: a model's silhouette, drawn ahead right after it, need not draw the model again.
+    // The provided picture drawn last: a model's silhouette, drawn ahead right after it, need not draw it again.
     const Sprite::Entry* lastDrawn = nullptr;
     SpritePixels lastPixels;
 };
@@ -117,6 +117,7 @@ Sprite::Entry& orEmpty(Sprite::Entry* entry) {
 }
 
 SpritePixels drawn(const Sprite::Entry& entry) {
+    if (!entry.drawnAhead) return entry.draw();
     Library& shared = library();
     if (shared.lastDrawn != &entry) {
         shared.lastPixels = entry.draw();

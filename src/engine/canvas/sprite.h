@@ -65,7 +65,7 @@ public:
     glm::vec2 size() const; // canvas units
     SpriteBorders borders() const;
 
-    /// Reads or draws the picture; only the one drawn last is kept.
+    /// Reads or draws the picture; of those that providers make, the one drawn last is kept.
     SpritePixels pixels() const;
     /// Puts the picture on an atlas page at the first call. The empty sprite gives plain white.
     SpriteRegion region() const;
