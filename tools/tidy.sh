@@ -5,7 +5,10 @@ set -euo pipefail
 cd "$(dirname "$(readlink -f "$0")")/.."
 source tools/prepare.sh
 
-command -v run-clang-tidy >/dev/null || { echo "tools/tidy.sh needs clang-tidy: apt-get install clang-tidy" >&2; exit 1; }
+if ! command -v run-clang-tidy >/dev/null; then
+    echo "tools/tidy.sh needs clang-tidy: apt-get install clang-tidy" >&2
+    exit 1
+fi
 [[ -f build/build.ninja ]] || cmake --preset default >/dev/null
 
 # The build's precompiled headers are g++'s, which clang cannot read: hand it the plain headers instead.
@@ -19,12 +22,14 @@ for header in $(grep -o -- '-include [^ ]*cmake_pch\.hxx' <<<"$commands" | sort 
 done
 printf '%s\n' "$commands" >"$scratch/compile_commands.json"
 
-output=$(run-clang-tidy -p "$scratch" -j "$(job_count)" -quiet -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-error \
-    -header-filter="$PWD/(src|tools)/" "$PWD/${1:-(src|tools)/}" 2>&1 | sed 's/\x1b\[[0-9;]*m//g') || true
+output=$(run-clang-tidy -p "$scratch" -j "$(job_count)" -quiet -header-filter="$PWD/(src|tools)/" \
+    -extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-error "$PWD/${1:-(src|tools)/}" 2>&1 |
+    sed 's/\x1b\[[0-9;]*m//g') || true
 # clang 14 cannot compile some uses of std::ranges with g++'s library; it says so, and those files go unchecked.
 unread=$(grep -cE 'errors? generated' <<<"$output" || true)
 ((unread == 0)) || echo "clang-tidy could not compile $unread of the files; they went unchecked." >&2
-findings=$(grep -E "^$PWD/.*: (warning|error): .*\[[a-z]+-" <<<"$output" | grep -v '\[clang-diagnostic-' | sort -u || true)
+findings=$(grep -E "^$PWD/.*: (warning|error): .*\[[a-z]+-" <<<"$output" | grep -v '\[clang-diagnostic-' |
+    sort -u || true)
 if [[ -n $findings ]]; then
     printf '%s\n' "$findings"
     exit 1

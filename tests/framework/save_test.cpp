@@ -193,6 +193,11 @@ TEST_F(SaveTest, ALevelCounterBelowZeroIsReadAsTheTutorials) {
     open();
     EXPECT_EQ(data->level, 0);
     EXPECT_EQ(data->stageLevel, 4);
+
+    store(R"({"DataSO":{"level":-5,"version":1e30}})"); // the record ends with a value that does not fit
+    Database::instance()->Load();
+    EXPECT_NE(log.takeProblems(), "");
+    EXPECT_EQ(data->level, 0);
 }
 
 TEST_F(SaveTest, LegacyFilesAreDeletedOnlyOnceTheSaveHoldsThem) {

@@ -4,6 +4,8 @@
 #include "services/analytics/analytics_events.h"
 #include "support/progress_fixture.h"
 
+#include <limits>
+
 namespace ys {
 
 class SettlementRecord : public ProgressTest {
@@ -89,6 +91,19 @@ TEST_F(SettlementRecord, TimeAwayBringsItsAttacksOnce) {
     ASSERT_EQ(meta().GetUnseenReceivedAttacks().size(), 6u);
     EXPECT_EQ(meta().receivedAttackSaveDatas[0]->playerName, announced);
     EXPECT_EQ(casual->GetOfflineReceiveAttackCount(), 0);
+}
+
+// A damaged save may hold any number: the opponent still comes from one of the world's settlements.
+TEST_F(SettlementRecord, AnOpponentsSettlementIsOneOfTheWorlds) {
+    startWithBuildings(5000);
+    const int last = int(meta().settlementSaveDatas.size()) - 1;
+    for (const int own : {std::numeric_limits<int>::min(), -3, last + 7, std::numeric_limits<int>::max()}) {
+        meta().currentSettlementId = own;
+        for (int draw = 0; draw < 20; ++draw) {
+            const int settlement = CasualManager::instance()->GetRandomBattlePlayerData().settlementId;
+            EXPECT_TRUE(settlement >= 0 && settlement <= last) << own << ": " << settlement;
+        }
+    }
 }
 
 TEST_F(SettlementRecord, FifteenLevelsMakeAnAttackCertain) {

@@ -30,9 +30,16 @@ void BaseDataSO::fields(Fields& f) {
     f("disableAds", disableAds)("disableHaptic", disableHaptic)("sound", sound);
 }
 
+/// A damaged save may hold a level below zero, and the counter would stay there for good. A later value that does not
+/// fit ends the reading, and must not keep the level as it came.
 void BaseDataSO::readSave(const Reader& reader) {
-    BaseDataAsset::readSave(reader);
-    level = std::max(level, 0); // from a damaged save; the counter would stay below zero for good
+    try {
+        BaseDataAsset::readSave(reader);
+    } catch (...) {
+        level = std::max(level, 0);
+        throw;
+    }
+    level = std::max(level, 0);
 }
 
 void BaseDataSO::reset() {
