@@ -4,12 +4,11 @@
 
 #include "driver/bot/bot.h"
 #include "driver/child_process.h"
+#include "driver/log_watch.h"
 #include "driver/scripted_game.h"
 #include "framework/save/encrypted_database.h"
 #include "framework/save/legacy_file.h"
 #include "platform/files.h"
-#include "platform/log.h"
-#include "platform/log_file.h"
 #include "platform/project_paths.h"
 
 #include <CLI/CLI.hpp>
@@ -221,32 +220,17 @@ std::string playCase(const Request& request, const Case& game, std::size_t numbe
     if (game.played) fs::copy(request.scratch / "played", data, fs::copy_options::recursive);
     if (game.damage) game.damage(data);
 
-    int exceptions = 0, errors = 0;
-    std::string first;
-    const Log::Subscription watch([&](LogType type, std::string_view message) {
-        if (type == LogType::Log || type == LogType::Warning) return;
-        (type == LogType::Error ? errors : exceptions)++;
-        if (first.empty()) first = logRecord(type, message.substr(0, 300));
-    });
+    const LogWatch watch;
     Options options{.scripted = true};
     options.dataDir = data.string();
     options.remoteFile = remoteFile(folder, game.remote);
     ScriptedGame played(options);
     played.application().start();
     Bot bot(played, PlayStyle::good);
-    const PlayedLevel level = [&] {
-        try {
-            return bot.playLevel();
-        } catch (const std::exception&) {
-            if (!request.pictures.empty())
-                played.screenshot((request.pictures / fmt::format("case{}.png", number)).string());
-            throw;
-        }
-    }();
-    if (exceptions > 0)
-        throw std::runtime_error(fmt::format("{} exceptions or assertions; the first: {}", exceptions, first));
-    return fmt::format("level {} in {} frames{}", level.level, level.frames,
-                       errors ? fmt::format("; {} errors, the first: {}", errors, first) : "");
+    const PlayedLevel level =
+        bot.playLevel(request.pictures.empty() ? "" : (request.pictures / fmt::format("case{}.png", number)).string());
+    watch.throwOnExceptions();
+    return fmt::format("level {} in {} frames{}", level.level, level.frames, watch.errorNote());
 }
 
 } // namespace

@@ -3,10 +3,9 @@
 
 #include "driver/bot/bot.h"
 #include "driver/child_process.h"
+#include "driver/log_watch.h"
 #include "driver/scripted_game.h"
 #include "platform/files.h"
-#include "platform/log.h"
-#include "platform/log_file.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -99,13 +98,7 @@ std::string settingsFor(const fs::path& folder, int seed) {
 
 /// One seed, in a process of its own.
 std::string playSeed(const Request& request, int seed, long long frames) {
-    int exceptions = 0, errors = 0;
-    std::string first;
-    const Log::Subscription watch([&](LogType type, std::string_view message) {
-        if (type == LogType::Log || type == LogType::Warning) return;
-        (type == LogType::Error ? errors : exceptions)++;
-        if (first.empty()) first = logRecord(type, message.substr(0, 300));
-    });
+    const LogWatch watch;
     const fs::path folder = request.scratch / fmt::format("seed{}", seed);
     Options options{.scripted = true};
     options.dataDir = (folder / "data").string();
@@ -120,20 +113,12 @@ std::string playSeed(const Request& request, int seed, long long frames) {
     for (long long frame = 0; frame < frames; ++frame) hands.frame();
     for (int finger = 0; finger < 5; ++finger) game.touchUp({}, finger);
     game.application().setFocus(true);
-    const PlayedLevel played = [&] {
-        try {
-            return bot.playLevel();
-        } catch (const std::exception&) {
-            if (!request.pictures.empty())
-                game.screenshot((request.pictures / fmt::format("seed{}.png", seed)).string());
-            throw;
-        }
-    }();
-    if (exceptions > 0)
-        throw std::runtime_error(fmt::format("{} exceptions or assertions; the first: {}", exceptions, first));
+    const PlayedLevel played =
+        bot.playLevel(request.pictures.empty() ? "" : (request.pictures / fmt::format("seed{}.png", seed)).string());
+    watch.throwOnExceptions();
     return fmt::format("seed {}: {} levels, then {} frames of touches and ads \"{}\", then level {} in {} frames{}",
                        seed, levelsFirst, frames, adOutcomes[std::size_t(seed) % std::size(adOutcomes)], played.level,
-                       played.frames, errors ? fmt::format("; {} errors, the first: {}", errors, first) : "");
+                       played.frames, watch.errorNote());
 }
 
 } // namespace

@@ -71,6 +71,15 @@ void Bot::reachStartMenu() {
     }
 }
 
+PlayedLevel Bot::playLevel(const std::string& pictureOnFailure) {
+    try {
+        return playLevel();
+    } catch (const std::exception&) {
+        if (!pictureOnFailure.empty()) _game.screenshot(pictureOnFailure);
+        throw;
+    }
+}
+
 PlayedLevel Bot::playLevel() {
     reachStartMenu();
     _played = {};

@@ -42,6 +42,8 @@ public:
     void reachStartMenu();
     /// From wherever it is, through one run, to the next start menu.
     PlayedLevel playLevel();
+    /// The same; when it gets stuck, it first leaves a picture of where, unless `pictureOnFailure` is empty.
+    PlayedLevel playLevel(const std::string& pictureOnFailure);
     /// From the start menu, or from within a run, to the end of that run.
     void playRun();
 
