@@ -83,8 +83,10 @@ std::string cut(const std::string& bytes, double share) {
 
 std::string garbled(std::string bytes, unsigned seed) {
     std::mt19937 random(seed);
-    for (int flip = 0; flip < 8 && !bytes.empty(); ++flip)
-        bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)] ^= char(1 << (random() % 8));
+    for (int flip = 0; flip < 8 && !bytes.empty(); ++flip) {
+        char& byte = bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)];
+        byte = char(byte ^ (1 << (random() % 8)));
+    }
     return bytes;
 }
 
