@@ -66,6 +66,24 @@ TEST_F(ServerTimeTest, AServiceThatHangsDoesNotHoldTheStart) {
     expectUnknownTime();
 }
 
+using DeviceTime = ProgressTest;
+
+// Without a time service the economy's timers run on the device's clock, and follow it when it is set.
+TEST_F(DeviceTime, AnswersWithoutAHostAndFollowsTheDevice) {
+    start();
+    EXPECT_TRUE(ServerTime::Active());
+    EXPECT_EQ(ServerTime::Now().format("yyyy-MM-dd HH:mm"), "2025-03-12 12:00");
+    EXPECT_EQ(BattlePassManager::instance()->BattlePassState(), BattlePassState::Running);
+    Inventory::GiveInventoryItem<NoAdsItemSO>(TimeSpan::fromHours(1));
+    EXPECT_TRUE(Inventory::boughtNoAds());
+
+    advanceClock(40 * 24 * 3600);
+    step();
+    EXPECT_EQ(ServerTime::Now().format("yyyy-MM-dd HH:mm"), "2025-04-21 12:00");
+    EXPECT_EQ(CalendarManager::instance()->CurrentDate().month(), 4);
+    EXPECT_FALSE(Inventory::boughtNoAds());
+}
+
 using LifeTime = ProgressTest;
 
 TEST_F(LifeTime, MilestonesReachTheirServices) {
