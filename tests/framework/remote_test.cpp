@@ -44,23 +44,23 @@ TEST(RemoteTest, ABrokenDocumentGivesWayToTheBuiltInOne) {
     CapturedLog log;
     const auto parsed = [&] {
         std::vector<int> numbers;
-        CustomJsonUtility::TryParseRemote("key", builtIn, numbers);
+        CustomJsonUtility::TryParseRemote("numbers_json", builtIn, numbers);
         return numbers;
     };
     EXPECT_EQ(parsed(), (std::vector{1, 2}));
-    RemoteConfig::GetInstance().set("key", "[3]");
+    RemoteConfig::GetInstance().set("numbers_json", "[3]");
     EXPECT_EQ(parsed(), std::vector{3});
     EXPECT_TRUE(log.records().empty());
 
     for (const char* broken : {"", "null", "[3,", "[3, {}]"}) {
-        RemoteConfig::GetInstance().set("key", broken);
+        RemoteConfig::GetInstance().set("numbers_json", broken);
         EXPECT_EQ(parsed(), (std::vector{1, 2})) << broken;
     }
     EXPECT_EQ(log.count("Remote json parse error, using default json!"), 4);
 
     std::vector<int> numbers;
-    RemoteConfig::GetInstance().set("key", "[3]");
-    EXPECT_THROW(CustomJsonUtility::TryParseRemote("key", {}, numbers), ContentError);
+    RemoteConfig::GetInstance().set("numbers_json", "[3]");
+    EXPECT_THROW(CustomJsonUtility::TryParseRemote("numbers_json", {}, numbers), ContentError);
 }
 
 } // namespace

@@ -128,6 +128,7 @@ TEST_F(AdsTest, NoAdsItemAndDeveloperSwitchSkipTheCard) {
     AdminPanel::disableAds = true;
     askForVideo();
     EXPECT_EQ(takeAnswers(), "ok");
+    AdminPanel::disableAds = false; // the switch outlives the game, as in the developer panel
 }
 
 TEST_F(AdsTest, AudioRestartsOnceTwoSecondsAfterTheLastOfABurstOfCallbacks) {

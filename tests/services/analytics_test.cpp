@@ -110,15 +110,18 @@ TEST_F(AnalyticsTest, BusEventsGetTheirNames) {
     raise(Events::ON_META_BATTLE_REWARD_RECEIVED, {MetaRewardType::MetaCurrency, 7.9f});
     raise(Events::ON_TOAST_CLICK);
     raise(Events::ON_TOAST_CLICK);
+    raise(Events::SEND_ENDGAME_WEAPON_EVENT, 4);
     const auto unlocksBefore = sent("weapon_unlock").size();
     for (const int year : {1809, 1811, 1815}) InstantData::setYear(year);
 
-    for (const auto type : {"LevelComplete", "rw_ad_impression_BiggerClip", "rw_skipped_BiggerClip",
-                            "popup_dismissed_ShopOffer", "popup_showed_RateUs", "Popup_Offer_Glove_Received",
-                            "FireRate_upgraded_with_RewardedAd", "meta_currency", "meta_first_landing"})
+    for (const auto type :
+         {"LevelComplete", "rw_ad_impression_BiggerClip", "rw_skipped_BiggerClip", "popup_dismissed_ShopOffer",
+          "popup_showed_RateUs", "Popup_Offer_Glove_Received", "FireRate_upgraded_with_RewardedAd", "meta_currency",
+          "meta_first_landing", "end_game_weapon_claimed"})
         EXPECT_EQ(sent(type).size(), 1u) << type;
     EXPECT_EQ(sent("weapon_unlock").size(), unlocksBefore + 1);
     EXPECT_EQ(sent("meta_currency").at(0).root()["amount"].asInt(), 7);
+    EXPECT_EQ(sent("end_game_weapon_claimed").at(0).root()["params"]["stringVals"]["level"].asText(), "4");
 }
 
 TEST_F(AnalyticsTest, ParametersKeepTheirKindsAndTheFirstFourOfEach) {

@@ -189,6 +189,7 @@ TEST_F(HostsTest, StudioGetsProgressAndEveryReplyEndsInOneLine) {
 TEST_F(HostsTest, SentLogsEndInOneLineAndASilentHostHoldsUpNothing) {
     setting("studioApiRoot", server.url());
     boot();
+    waitForMenu(); // so that the first level's progress upload ends among the replies, not while the host is silent
     const auto send = [&] {
         Log::info("needle");
         LogManager::instance()->SendLastLogs();
