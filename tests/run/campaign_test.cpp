@@ -111,22 +111,35 @@ std::set<std::string> thingsOf(const Prop& prop) {
     return things;
 }
 
-/// The settlement's bullets lie in the gaps of every level, but show only once the settlement has opened.
-std::set<std::string> thingsOf(const LevelLayout& layout, int number) {
-    const int settlementOpens = RemoteService::getInt(RemoteKeys::meta_level_first_integer, 4);
+/// The settlement's bullets stand in the gaps of every level, but come out only once the settlement has opened.
+std::set<std::string> thingsOf(const LevelLayout& layout) {
     std::set<std::string> things;
     for (const Prop& prop : layout.props)
-        if (prop.piece->assetName() != "bullet_spot" || number >= settlementOpens) things.merge(thingsOf(prop));
+        if (prop.piece->assetName() != "bullet_spot") things.merge(thingsOf(prop));
     return things;
 }
 
+/// What the game brings out by itself on a level: the dual-weapon door once, and the settlement's bullets from the
+/// level on which the settlement opens.
+std::set<std::string> givenOn(int number) {
+    std::set<std::string> given;
+    if (number == RemoteService::getInt(RemoteKeys::double_shoot_rewarded_popup_level_first_integer, 4))
+        given.insert("dual_door");
+    if (number >= RemoteService::getInt(RemoteKeys::meta_level_first_integer, 4)) given.insert("bullet_spot");
+    return given;
+}
+
 TEST_F(Campaign, EachOfTheFirstTwentyLevelsBringsInOneNewThing) {
-    std::set<std::string> seen = thingsOf(layoutOf(levels[0]), 0);
+    std::set<std::string> seen = thingsOf(layoutOf(levels[0]));
     for (int number = 1; number <= 20; ++number) {
-        std::vector<std::string> fresh;
-        std::ranges::set_difference(thingsOf(layoutOf(levels[number]), number), seen, std::back_inserter(fresh));
-        EXPECT_EQ(fresh.size(), 1u) << "level " << number << " brings in " << fmt::format("{}", fmt::join(fresh, ", "));
+        std::vector<std::string> given, fresh;
+        std::ranges::set_difference(givenOn(number), seen, std::back_inserter(given));
+        seen.insert(given.begin(), given.end());
+        std::ranges::set_difference(thingsOf(layoutOf(levels[number])), seen, std::back_inserter(fresh));
         seen.insert(fresh.begin(), fresh.end());
+        // Where the game brings in things of its own, the track brings in nothing else.
+        EXPECT_EQ(fresh.size(), given.empty() ? 1u : 0u)
+            << "level " << number << " brings in " << fmt::format("{}", fmt::join(fresh, ", "));
         if (number != 3) continue;
         for (const char* piece : {"magazine", "short_band"})
             EXPECT_TRUE(seen.contains(piece)) << piece << " comes too late";
