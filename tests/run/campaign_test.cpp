@@ -1,9 +1,14 @@
 #include "engine/content/content.h"
+#include "framework/remote/remote_keys.h"
+#include "framework/remote/remote_service.h"
 #include "progress/calendar/calendar_manager.h"
 #include "progress/definitions/game_data.h"
 #include "run/levels/campaign_so.h"
 #include "support/run_fixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include <map>
 #include <set>
 
 namespace ys {
@@ -85,6 +90,59 @@ TEST_F(Campaign, EveryPieceAppearsByLevel60AndKeepsAppearing) {
             for (const Prop& prop : layoutOf(levels[number]).props) seen.insert(prop.piece->assetName());
         for (const std::string& piece : Content::list("data/levels/pieces"))
             EXPECT_TRUE(seen.contains(piece)) << piece << " is not in the levels " << first << " to " << last;
+    }
+}
+
+/// What a player takes for something new: a piece, less the variants that look and play like another, plus what
+/// dresses it (a door's protector, a boss of its own, a glass pad, a gate's stage).
+std::set<std::string> thingsOf(const Prop& prop) {
+    static const std::map<std::string, std::string> alike{
+        {"cash_row", "cash"}, {"sliding_rate", "sliding_year"}, {"long_band", "short_band"}, {"file", "horde"}};
+    std::string name = prop.piece->assetName();
+    if (const auto found = alike.find(name); found != alike.end()) name = found->second;
+    const Json& with = prop.with.json();
+    std::set<std::string> things;
+    if (with.contains("protector") && prop.piece->role == PieceSO::Role::Door)
+        things.insert(with["protector"].get<std::string>() + " protector");
+    if (name == "boss") name += fmt::format(" {}", with.value("id", 0));
+    if (name == "bonus_gate") name += " " + with.value("stage", std::string("treasure"));
+    if (with.value("glass", false)) name += " of glass";
+    things.insert(name);
+    return things;
+}
+
+/// The settlement's bullets stand in the gaps of every level, but come out only once the settlement has opened.
+std::set<std::string> thingsOf(const LevelLayout& layout) {
+    std::set<std::string> things;
+    for (const Prop& prop : layout.props)
+        if (prop.piece->assetName() != "bullet_spot") things.merge(thingsOf(prop));
+    return things;
+}
+
+/// What the game brings out by itself on a level: the dual-weapon door once, and the settlement's bullets from the
+/// level on which the settlement opens.
+std::set<std::string> givenOn(int number) {
+    std::set<std::string> given;
+    if (number == RemoteService::getInt(RemoteKeys::double_shoot_rewarded_popup_level_first_integer, 4))
+        given.insert("dual_door");
+    if (number >= RemoteService::getInt(RemoteKeys::meta_level_first_integer, 4)) given.insert("bullet_spot");
+    return given;
+}
+
+TEST_F(Campaign, EachOfTheFirstTwentyLevelsBringsInOneNewThing) {
+    std::set<std::string> seen = thingsOf(layoutOf(levels[0]));
+    for (int number = 1; number <= 20; ++number) {
+        std::vector<std::string> given, fresh;
+        std::ranges::set_difference(givenOn(number), seen, std::back_inserter(given));
+        seen.insert(given.begin(), given.end());
+        std::ranges::set_difference(thingsOf(layoutOf(levels[number])), seen, std::back_inserter(fresh));
+        seen.insert(fresh.begin(), fresh.end());
+        // Where the game brings in things of its own, the track brings in nothing else.
+        EXPECT_EQ(fresh.size(), given.empty() ? 1u : 0u)
+            << "level " << number << " brings in " << fmt::format("{}", fmt::join(fresh, ", "));
+        if (number != 3) continue;
+        for (const char* piece : {"magazine", "short_band"})
+            EXPECT_TRUE(seen.contains(piece)) << piece << " comes too late";
     }
 }
 
