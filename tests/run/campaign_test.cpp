@@ -159,5 +159,19 @@ TEST_F(Campaign, BossAndBonusLevelsTakeTurnsAndHoldWhatTheyPromise) {
     }
 }
 
+/// Each level played builds its own template. Once the next one replaces it, nothing of it may stay behind, or a long
+/// launch grows with every level: a data asset written in place in a piece's template, say, is read anew at the
+/// place of each level that holds the piece.
+TEST_F(Campaign, BuildingALevelLeavesNothingBehind) {
+    const auto build = [&](int first, int last) {
+        for (int number = first; number <= last; ++number) levels[number]->levelTemplate();
+        levels[21]->levelTemplate(); // so that the same one is kept afterwards
+    };
+    build(22, 100); // meets every piece, and builds its template for good
+    const int alive = Object::aliveCount();
+    build(101, 180);
+    EXPECT_EQ(Object::aliveCount(), alive);
+}
+
 } // namespace
 } // namespace ys

@@ -53,11 +53,27 @@ const Row rows[] = {
      "100 ms",
      "ms",
      {{"run.cpu.levelChange", 100}, {"run.cpu.levelChangeLongest", 0}}},
-    {"memory without drawing: first / last level", "150 MB", "MB", {{"levels.firstRss", 150}, {"levels.lastRss", 150}}},
-    {"  growth of memory / of live objects over the levels",
+    {"memory without drawing: first level / after one stretch / after two",
+     "150 MB",
+     "MB",
+     {{"levels.first.memory", 150}, {"levels.between.memory", 150}, {"levels.last.memory", 150}}},
+    {"  growth over the second stretch: memory / live objects of a start menu / of its run",
      "flat",
      "",
-     {{"levels.rssGrowth", 10}, {"levels.objectGrowth", 50}}},
+     {{"levels.growth.memory", 1}, {"levels.growth.menuObjects", 50}, {"levels.growth.runObjects", 50}}},
+    {"  all objects, prototypes and data assets too: first level / after one stretch / after two",
+     "",
+     "",
+     {{"levels.first.allObjects", 0}, {"levels.between.allObjects", 0}, {"levels.last.allObjects", 0}}},
+    {"  models / templates built: first level / after one stretch / after two",
+     "",
+     "",
+     {{"levels.first.models", 0},
+      {"levels.between.models", 0},
+      {"levels.last.models", 0},
+      {"levels.first.templates", 0},
+      {"levels.between.templates", 0},
+      {"levels.last.templates", 0}}},
     {"clean build", "600 s", "s", {{"build.clean", 600}}},
     {"rebuild after one .cpp", "15 s", "s", {{"build.oneFile", 15}}},
     {"./test once built", "300 s", "s", {{"build.tests", 300}}},
@@ -108,7 +124,7 @@ int main(int argc, char** argv) {
     bool build = false;
     CLI::App parser("Measures frames, drawing, loading, memory and builds against the game's budgets");
     parser.add_option("--level", setup.level, "The level to measure; by default the busiest of a sample");
-    parser.add_option("--levels", setup.levelCount, "How many levels the memory check plays")
+    parser.add_option("--levels", setup.levelCount, "How many levels each of the memory check's two stretches plays")
         ->check(CLI::PositiveNumber);
     parser.add_option("--only", only, "Only these scenarios")->check(CLI::IsMember(scenarioNames()));
     parser.add_option("--picture", setup.picture, "A picture of the measured run, as a PNG file");

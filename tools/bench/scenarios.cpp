@@ -4,7 +4,9 @@
 #include "driver/bot/level_jump.h"
 #include "driver/interface.h"
 #include "driver/scripted_game.h"
+#include "engine/content/template_store.h"
 #include "engine/render/frame.h"
+#include "engine/render/model.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/dispatcher.h"
 #include "framework/loading/scene_manager.h"
@@ -303,11 +305,12 @@ int countBelow(const SceneObject& object) {
     return count;
 }
 
-/// The live objects, but for the rows of the end game: there are more of them for each end-game weapon won, up to a
-/// limit, so they follow progress and not the number of levels.
+/// The live objects, but for the end game: it builds one more row of walls and chests, with its paving, for each
+/// end-game weapon won, up to a limit, so it follows progress and not the number of levels.
 int objectsBesideTheEndGame() {
     int count = liveObjectCount();
-    for (const auto& rows : findObjects<EndGameTools>(Search::All)) count -= countBelow(rows->object()) - 1;
+    for (const auto& rows : findObjects<EndGameTools>(Search::All))
+        if (const auto endGame = rows->object().parent()) count -= countBelow(*endGame) - 1;
     return count;
 }
 
@@ -317,27 +320,80 @@ float megabytesInUse() {
     return Device::residentMegabytes();
 }
 
-/// Plays many levels in one launch, and compares one start menu before and after.
+/// What one start menu and the first second of its run hold, and what the engine has built for the launch so far.
+struct Census {
+    float megabytes = 0;
+    int menuObjects = 0, runObjects = 0, allObjects = 0, models = 0, templates = 0;
+};
+
+/// A second into the run, the pools are filled and the first shots are in flight.
+constexpr int runGlances = 15;
+
+/// Long enough for the idle bullets of kinds that the level before fired to be destroyed, one by one.
+constexpr int settleFrames = 6 * 60;
+
+Census takeCensus(ScriptedGame& game, Bot& bot, int level) {
+    jumpToLevel(bot, level);
+    game.step(settleFrames);
+    game.takeStats(); // they would grow by a number a frame
+    Census census{.megabytes = megabytesInUse(),
+                  .menuObjects = objectsBesideTheEndGame(),
+                  .allObjects = Object::aliveCount(),
+                  .models = loadedModelCount(),
+                  .templates = systemOf<TemplateStore>().builtCount()};
+    int glances = 0;
+    bot.onGlance = [&] {
+        if (GameManager::gameState() == GameState::GamePlay && ++glances == runGlances)
+            census.runObjects = objectsBesideTheEndGame();
+    };
+    bot.buysUpgrades = false;
+    bot.playLevel();
+    bot.onGlance = nullptr;
+    bot.buysUpgrades = true;
+    game.takeStats();
+    return census;
+}
+
+void play(ScriptedGame& game, Bot& bot, int levels) {
+    for (int i = 0; i < levels; ++i) {
+        bot.playLevel();
+        game.takeStats();
+    }
+}
+
+/// Plays twice as many levels as the setup says in one launch, and compares the start menu and the run of one level
+/// before, between and after. The first stretch meets every era and builds its models once; the second must add
+/// nothing.
 Results levels(const Setup& setup) {
     ScriptedGame game(optionsFor(setup, false));
     game.application().start();
     Bot bot(game, PlayStyle::good);
     constexpr int warmUp = 5, compared = 3;
-    for (int i = 0; i < warmUp; ++i) bot.playLevel();
-    jumpToLevel(bot, compared);
-    game.takeStats(); // they would grow by a number a frame
-    Results results{{"levels.firstRss", megabytesInUse()}, {"levels.firstObjects", objectsBesideTheEndGame()}};
+    play(game, bot, warmUp);
+    Results results;
+    const auto note = [&](std::string_view when, const Census& census) {
+        results[fmt::format("levels.{}.memory", when)] = census.megabytes;
+        results[fmt::format("levels.{}.menuObjects", when)] = census.menuObjects;
+        results[fmt::format("levels.{}.runObjects", when)] = census.runObjects;
+        results[fmt::format("levels.{}.allObjects", when)] = census.allObjects;
+        results[fmt::format("levels.{}.models", when)] = census.models;
+        results[fmt::format("levels.{}.templates", when)] = census.templates;
+    };
+    const Census first = takeCensus(game, bot, compared);
+    note("first", first);
     jumpToLevel(bot, warmUp);
-    for (int i = 0; i < setup.levelCount; ++i) {
-        bot.playLevel();
-        game.takeStats();
-    }
-    jumpToLevel(bot, compared);
-    game.takeStats();
-    results["levels.lastRss"] = megabytesInUse();
-    results["levels.lastObjects"] = objectsBesideTheEndGame();
-    results["levels.rssGrowth"] = results["levels.lastRss"] - results["levels.firstRss"];
-    results["levels.objectGrowth"] = results["levels.lastObjects"] - results["levels.firstObjects"];
+    play(game, bot, setup.levelCount);
+    const Census between = takeCensus(game, bot, compared);
+    note("between", between);
+    jumpToLevel(bot, warmUp + setup.levelCount);
+    play(game, bot, setup.levelCount);
+    const Census last = takeCensus(game, bot, compared);
+    note("last", last);
+    results["levels.filled"] = between.megabytes - first.megabytes;
+    results["levels.growth.memory"] = last.megabytes - between.megabytes;
+    results["levels.growth.menuObjects"] = last.menuObjects - between.menuObjects;
+    results["levels.growth.runObjects"] = last.runObjects - between.runObjects;
+    results["levels.growth.allObjects"] = last.allObjects - between.allObjects;
     return results;
 }
 

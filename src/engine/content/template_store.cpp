@@ -5,6 +5,8 @@
 #include "engine/content/tree_builder.h"
 #include "engine/scene/lifecycle.h"
 
+#include <algorithm>
+
 namespace ys {
 namespace {
 
@@ -34,6 +36,10 @@ void TemplateSource::release() {
 void TemplateStore::releaseUnused() {
     for (const auto& [name, source] : _sources)
         if (source.use_count() == 1) source->release();
+}
+
+int TemplateStore::builtCount() const {
+    return int(std::ranges::count_if(_sources, [](const auto& entry) { return entry.second->root != nullptr; }));
 }
 
 std::shared_ptr<TemplateSource> TemplateStore::source(const std::string& contentName) {

@@ -30,6 +30,8 @@ public:
     static std::shared_ptr<TemplateSource> inPlace(const Reader& definition);
     /// Gives up the prototypes that no Template refers to.
     void releaseUnused();
+    /// How many templates and scenes of files hold their prototype.
+    int builtCount() const;
 
 private:
     std::map<std::string, std::shared_ptr<TemplateSource>> _sources;

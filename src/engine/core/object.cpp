@@ -12,6 +12,7 @@ namespace {
 struct Slots {
     std::vector<std::uint32_t> generations;
     std::vector<std::uint32_t> free;
+    int alive = 0;
 };
 
 Slots& slots() {
@@ -31,6 +32,7 @@ Object::Object() {
     _objectId.slot = table.free.back();
     _objectId.generation = table.generations[_objectId.slot];
     table.free.pop_back();
+    ++table.alive;
 }
 
 Object::~Object() {
@@ -39,8 +41,13 @@ Object::~Object() {
 
 void Object::expire() {
     if (!alive()) return;
+    --slots().alive;
     // A slot whose generations are used up is retired.
     if (++slots().generations[_objectId.slot] != 0) slots().free.push_back(_objectId.slot);
+}
+
+int Object::aliveCount() {
+    return slots().alive;
 }
 
 void throwEmptyHandle(const std::type_info& pointerType) {

@@ -30,6 +30,8 @@ public:
     ObjectId objectId() const { return _objectId; }
     /// False from its destruction on. The memory stays valid until the end of that frame.
     bool alive() const { return _objectId.alive(); }
+    /// How many objects are alive, in scenes or not: prototypes, pooled copies and data assets count too.
+    static int aliveCount();
 
 protected:
     /// Makes every handle to this object test false.

@@ -248,6 +248,10 @@ MeshRef loadModel(std::string_view name) {
     return models.emplace(name, builder.build()).first->second;
 }
 
+int loadedModelCount() {
+    return int(loadedModels().size());
+}
+
 bool modelExists(std::string_view name) {
     return Content::exists("models/" + std::string(name));
 }
