@@ -71,7 +71,7 @@ TEST_F(Programs, TheSameSeedAndClockGiveTheSameSaveWhichTheNextLaunchResumes) {
     const auto progress = [&] {
         const Document state = Document::parse(split(read("out"), '\n').at(1), "state");
         std::vector<float> values;
-        for (const char* name : {"level", "money", "year", "fireInterval", "range", "power"})
+        for (const char* name : {"level", "money", "tickets", "year", "fireInterval", "range", "power"})
             values.push_back(state.root()[name].asFloat());
         return values;
     };

@@ -139,7 +139,15 @@ TEST_F(Runner, ThreeWeaponsFireFromThePoolAndOnlyOneIsTheRunner) {
     InstantData::setFireRate(0.0625f);
     stepSeconds(5);
     const int objects = liveObjectCount();
-    stepSeconds(3);
+    // A warm pool hands out only bullets that it already held, idle or flying.
+    std::set<const Bullet*> stock;
+    for (const auto& bullet : findObjects<Bullet>(Search::All)) stock.insert(bullet);
+    int shotsFromElsewhere = 0;
+    for (int frame = 0; frame < 3 * 60; ++frame) {
+        step();
+        for (const auto& bullet : findObjects<Bullet>()) shotsFromElsewhere += !stock.contains(bullet);
+    }
+    EXPECT_EQ(shotsFromElsewhere, 0);
     EXPECT_EQ(liveObjectCount(), objects);
     EXPECT_NEAR(double(findObjects<Bullet>().size()), 3 * 3 * 16, 10);
 

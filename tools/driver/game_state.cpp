@@ -14,6 +14,7 @@ void writeGameState(Writer state) {
     if (InventoryManager::instance()) {
         state["level"].set(InventoryManager::level());
         state["money"].set(InventoryManager::money());
+        state["tickets"].set(InventoryManager::skipItCount());
     }
     const auto manager = GameManager::instance();
     if (!manager) return;

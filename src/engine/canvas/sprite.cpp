@@ -7,11 +7,12 @@
 #include <fmt/format.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 
 namespace ys {
 
@@ -21,7 +22,12 @@ struct Sprite::Entry {
     SpriteBorders borders;
     std::function<SpritePixels()> draw;
     SpriteRegion region;
-    bool drawnAhead = false; // made by a provider, which costs too much to do when first shown
+    bool costly = false; // made by a provider, which takes too long to do when first shown
+    bool named = false;  // by content, so that it is drawn ahead
+    // Of a colourless copy ("mask:", "grey:"): the picture it is made from, and its colours' shade.
+    Entry* original = nullptr;
+    std::uint8_t (*shade)(const std::uint8_t*) = nullptr;
+    std::vector<const Entry*> copies; // the colourless copies of this one that content named
 };
 
 namespace {
@@ -31,11 +37,10 @@ struct Library {
     std::map<std::string, SpriteProvider, std::less<>> providers;
     Sprite::Entry empty{.draw = [] { return SpritePixels{1, 1, {255, 255, 255, 255}}; }};
     SpriteAtlas atlas;
-    std::deque<Sprite::Entry*> ahead;                         // in the order named, until on the atlas
-    std::optional<std::vector<std::filesystem::path>> unread; // templates not yet searched for pictures they name
-    // The provided picture drawn last: a model's silhouette, drawn ahead right after it, need not draw it again.
-    const Sprite::Entry* lastDrawn = nullptr;
-    SpritePixels lastPixels;
+    std::deque<Sprite::Entry*> ahead; // named by content, in that order, until on the atlas
+    // By name, costly pictures that a colourless copy is made from, while the copy or the picture is still awaited:
+    // a model's silhouette, drawn ahead after the model, need not draw it again. Empty once all are drawn ahead.
+    std::map<std::string, SpritePixels, std::less<>> kept;
 };
 
 Library& library() {
@@ -86,13 +91,9 @@ std::uint8_t luminance(const std::uint8_t* rgb) {
 
 std::optional<Sprite::Entry> colourless(Sprite original, std::uint8_t (*shade)(const std::uint8_t*)) {
     if (!original) return std::nullopt;
-    const auto draw = [original, shade] {
-        SpritePixels picture = original.pixels();
-        for (size_t i = 0; i < picture.rgba.size(); i += 4) std::fill_n(&picture.rgba[i], 3, shade(&picture.rgba[i]));
-        return picture;
-    };
-    const bool costly = library().entries.find(original.name())->second.drawnAhead;
-    return Sprite::Entry{.size = original.size(), .borders = original.borders(), .draw = draw, .drawnAhead = costly};
+    Sprite::Entry& from = library().entries.find(original.name())->second;
+    return Sprite::Entry{
+        .size = from.size, .borders = from.borders, .costly = from.costly, .original = &from, .shade = shade};
 }
 
 std::optional<Sprite::Entry> describe(std::string_view name) {
@@ -109,57 +110,48 @@ std::optional<Sprite::Entry> describe(std::string_view name) {
     const std::optional<glm::vec2> size = provider->second.size(rest);
     if (!size) return std::nullopt;
     return Sprite::Entry{
-        .size = *size, .draw = [draw = provider->second.draw, rest] { return draw(rest); }, .drawnAhead = true};
+        .size = *size, .draw = [draw = provider->second.draw, rest] { return draw(rest); }, .costly = true};
 }
 
 Sprite::Entry& orEmpty(Sprite::Entry* entry) {
     return entry ? *entry : library().empty;
 }
 
-SpritePixels drawn(const Sprite::Entry& entry) {
-    if (!entry.drawnAhead) return entry.draw();
-    Library& shared = library();
-    if (shared.lastDrawn != &entry) {
-        shared.lastPixels = entry.draw();
-        shared.lastDrawn = &entry;
-    }
-    return shared.lastPixels;
+/// Whether content named it and it is not on the atlas yet.
+bool awaited(const Sprite::Entry& entry) {
+    return entry.named && entry.region.texture == 0;
 }
 
-/// Names the provided sprites that a content file mentions, so that they are drawn before the file is first used.
-void nameProvidedSprites(const std::string& text) {
-    for (size_t open = text.find('"'); open != std::string::npos;) {
-        const size_t close = text.find('"', open + 1);
-        if (close == std::string::npos) return;
-        const std::string_view value(text.data() + open + 1, close - open - 1);
-        std::string_view bare = value;
-        while (bare.starts_with("mask:") || bare.starts_with("grey:")) bare.remove_prefix(5);
-        const size_t colon = bare.find(':');
-        if (colon != std::string_view::npos && library().providers.contains(bare.substr(0, colon + 1)))
-            Sprite::find(value);
-        open = text.find('"', close + 1);
-    }
+bool copyAwaited(const Sprite::Entry& entry) {
+    return std::ranges::any_of(entry.copies,
+                               [](const Sprite::Entry* copy) { return awaited(*copy) || copyAwaited(*copy); });
 }
 
-/// Searches one more template for provided sprites; false when all have been searched.
-bool searchTemplate() {
-    auto& unread = library().unread;
-    if (!unread) {
-        unread.emplace();
-        std::error_code error;
-        for (std::filesystem::recursive_directory_iterator file(projectFolder() + "/assets/templates", error), end;
-             !error && file != end; file.increment(error))
-            if (file->path().extension() == ".json") unread->push_back(file->path());
-    }
-    if (unread->empty()) return false;
-    std::ifstream file(unread->back());
-    unread->pop_back();
-    nameProvidedSprites(std::string(std::istreambuf_iterator<char>(file), {}));
-    return true;
+/// Draws the picture, or takes it from those kept. A costly one is kept while a copy that is made from it, or it
+/// itself when a copy asks for it, is still awaited.
+SpritePixels pixelsOf(const Sprite::Entry& entry, bool forCopy = false) {
+    auto& kept = library().kept;
+    if (const auto found = kept.find(entry.name); found != kept.end()) return found->second;
+    SpritePixels picture = entry.original ? pixelsOf(*entry.original, true) : entry.draw();
+    if (entry.original)
+        for (size_t i = 0; i < picture.rgba.size(); i += 4)
+            std::fill_n(&picture.rgba[i], 3, entry.shade(&picture.rgba[i]));
+    if (entry.costly && (copyAwaited(entry) || (forCopy && awaited(entry)))) kept.emplace(entry.name, picture);
+    return picture;
 }
 
 void putOnAtlas(Sprite::Entry& entry) {
-    if (entry.region.texture == 0) entry.region = library().atlas.add(drawn(entry));
+    if (entry.region.texture != 0) return;
+    entry.region = library().atlas.add(pixelsOf(entry));
+    for (const Sprite::Entry* original = &entry; original; original = original->original)
+        if (!awaited(*original) && !copyAwaited(*original)) library().kept.erase(original->name);
+}
+
+/// Content names the pictures that it shows, and those that cost too much to draw when first shown are drawn ahead.
+void nameForAhead(Sprite::Entry& entry) {
+    if (!entry.costly || std::exchange(entry.named, true)) return;
+    if (entry.original) entry.original->copies.push_back(&entry);
+    if (entry.region.texture == 0) library().ahead.push_back(&entry);
 }
 
 } // namespace
@@ -171,9 +163,7 @@ Sprite Sprite::find(std::string_view name) {
     std::optional<Entry> entry = describe(name);
     if (!entry) return {};
     entry->name = name;
-    Entry& added = entries.emplace(name, std::move(*entry)).first->second;
-    if (added.drawnAhead) library().ahead.push_back(&added);
-    return Sprite(&added);
+    return Sprite(&entries.emplace(name, std::move(*entry)).first->second);
 }
 
 Sprite Sprite::named(std::string_view name) {
@@ -190,6 +180,7 @@ void Sprite::read(const Reader& reader) {
     const std::string wanted = reader.isNull() ? "" : reader.asText();
     try {
         *this = named(wanted);
+        if (_entry) nameForAhead(*_entry);
     } catch (const ContentError& error) {
         reader.fail(error.what());
     }
@@ -212,7 +203,7 @@ SpriteBorders Sprite::borders() const {
 }
 
 SpritePixels Sprite::pixels() const {
-    return drawn(orEmpty(_entry));
+    return pixelsOf(orEmpty(_entry));
 }
 
 SpriteRegion Sprite::region() const {
@@ -224,7 +215,7 @@ SpriteRegion Sprite::region() const {
 bool Sprite::drawAhead() {
     std::deque<Entry*>& ahead = library().ahead;
     while (!ahead.empty() && ahead.front()->region.texture != 0) ahead.pop_front();
-    if (ahead.empty()) return searchTemplate();
+    if (ahead.empty()) return false;
     Entry& next = *ahead.front();
     ahead.pop_front();
     putOnAtlas(next);
@@ -238,7 +229,7 @@ void Sprite::releaseTextures() {
     shared.ahead.clear();
     for (auto& [name, entry] : shared.entries) {
         entry.region = {};
-        if (entry.drawnAhead) shared.ahead.push_back(&entry);
+        if (entry.named) shared.ahead.push_back(&entry);
     }
 }
 

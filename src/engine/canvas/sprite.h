@@ -54,7 +54,8 @@ public:
     /// Registers the maker of the sprites named `prefix` + anything; the prefix ends in a colon, as "model:" does.
     static void provide(std::string prefix, SpriteProvider provider);
 
-    /// As a field it is its name; null is the empty sprite.
+    /// As a field it is its name; null is the empty sprite. A provided picture that content names this way is drawn
+    /// ahead (see drawAhead), as it is likely to be shown.
     void read(const Reader& reader);
     void write(Writer writer) const;
 
@@ -65,13 +66,13 @@ public:
     glm::vec2 size() const; // canvas units
     SpriteBorders borders() const;
 
-    /// Reads or draws the picture; of those that providers make, the one drawn last is kept.
+    /// Reads or draws the picture.
     SpritePixels pixels() const;
     /// Puts the picture on an atlas page at the first call. The empty sprite gives plain white.
     SpriteRegion region() const;
-    /// Does one small step of drawing the provided sprites before they are shown, so that a page or popup finds its
-    /// pictures ready when it first opens: puts the oldest named one that is not yet there on the atlas, or else
-    /// searches one more template for the ones it names. Gives false when all is done. Needs a GL context.
+    /// Draws one of the provided pictures that content named before it is shown, so that a page or popup finds its
+    /// pictures ready when it first opens: puts the oldest named one that is not yet there on the atlas. Gives false
+    /// when none is left. Reads no file. Needs a GL context.
     static bool drawAhead();
     /// Frees the atlas pages; call it before the GL context goes.
     static void releaseTextures();

@@ -6,6 +6,8 @@
 #include "platform/window.h"
 #include "support/engine_fixture.h"
 
+#include <fstream>
+
 namespace ys {
 namespace {
 
@@ -88,23 +90,47 @@ TEST_F(Picture, ModelSpriteIsUprightAndOutlined) {
     EXPECT_EQ(at(0.5f, 0.985f), glm::ivec4(0x1d, 0x21, 0x47, 255));
 }
 
-TEST_F(Picture, ModelPicturesAreDrawnAheadOnceAndTemplatesNameThemEarly) {
+/// The read calls of this process so far, as the kernel counts them.
+std::optional<long> readCalls() {
+    std::ifstream io("/proc/self/io");
+    for (std::string key; io >> key;) {
+        long count = 0;
+        io >> count;
+        if (key == "syscr:") return count;
+    }
+    return std::nullopt;
+}
+
+TEST_F(Picture, ModelPicturesThatContentNamesAreDrawnAheadOnceAndWithoutReadingFiles) {
     std::vector<std::string> drawn;
     Sprite::provide("model:", {[](std::string_view) { return std::optional(Vec2(1)); },
                                [&drawn](std::string_view name) {
                                    drawn.emplace_back(name);
                                    return SpritePixels{1, 1, {255, 0, 0, 255}};
                                }});
-    const Sprite picture = Sprite::named("model:a"), silhouette = Sprite::named("mask:model:a");
-    const auto doorDrawn = [&] { return std::ranges::find(drawn, "track/band/door_picture") != drawn.end(); };
-    for (int frame = 0; frame < 600 && !doorDrawn(); ++frame) drawFrame(viewport);
-    EXPECT_EQ(std::ranges::count(drawn, "a"), 1) << "the silhouette reuses the picture drawn just before it";
-    EXPECT_TRUE(doorDrawn()) << "only a popup's template names it, and before the popup is made";
+    const Sprite byCode = Sprite::named("model:code");
+    const auto shown = [](std::string_view name) { return Sprite::named(name).region().texture != 0; };
+    (void)templateFromJson(R"({"children": [{"SpriteRenderer": {"sprite": "model:a"}},
+                                            {"SpriteRenderer": {"sprite": "mask:model:a"}}]})");
+    const std::optional<long> start = readCalls(), before = readCalls();
+    int steps = 0;
+    while (Sprite::drawAhead()) ++steps;
+    const std::optional<long> after = readCalls();
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(drawn, std::vector<std::string>{"a"}) << "the silhouette shares the picture; code named the other";
+    ASSERT_TRUE(start && before && after);
+    EXPECT_EQ(*after - *before, *before - *start) << "files were read while drawing";
+    EXPECT_TRUE(shown("model:a") && shown("mask:model:a"));
+    EXPECT_EQ(drawn.size(), 1u) << "shown later, they are not drawn again";
+    (void)Sprite::named("mask:model:a").pixels();
+    EXPECT_EQ(drawn.size(), 2u) << "the shared picture is let go once both are on the atlas";
 
-    const size_t before = drawn.size();
-    EXPECT_NE(picture.region().texture, 0u);
-    EXPECT_NE(silhouette.region().texture, 0u);
-    EXPECT_EQ(drawn.size(), before) << "shown later, they are not drawn again";
+    (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "grey:model:later"}})");
+    for (int frame = 0; frame < 60 && drawn.back() != "later"; ++frame) drawFrame(viewport);
+    EXPECT_EQ(drawn.back(), "later") << "frames draw ahead in the time they have to spare";
+    EXPECT_FALSE(Sprite::drawAhead());
+    EXPECT_NE(byCode.region().texture, 0u);
+    EXPECT_EQ(drawn.back(), "code") << "drawn only when shown";
 }
 
 } // namespace
