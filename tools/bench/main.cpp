@@ -57,23 +57,24 @@ const Row rows[] = {
      "150 MB",
      "MB",
      {{"levels.first.memory", 150}, {"levels.between.memory", 150}, {"levels.last.memory", 150}}},
-    {"  growth over the second stretch: memory / live objects of a start menu / of its run",
+    {"  growth over the first stretch, as it meets the eras", "", "MB", {{"levels.growth.first.memory", 0}}},
+    {"  growth over the second", "flat", "MB", {{"levels.growth.memory", 1}}},
+    {"  live objects of a start menu / of its run, growth over the second stretch",
      "flat",
      "",
-     {{"levels.growth.memory", 1}, {"levels.growth.menuObjects", 50}, {"levels.growth.runObjects", 50}}},
+     {{"levels.growth.menuObjects", 50}, {"levels.growth.runObjects", 50}}},
     {"  all objects, prototypes and data assets too: first level / after one stretch / after two",
      "",
      "",
      {{"levels.first.allObjects", 0}, {"levels.between.allObjects", 0}, {"levels.last.allObjects", 0}}},
-    {"  models / templates built: first level / after one stretch / after two",
+    {"  models built: first level / after one stretch / after two",
      "",
      "",
-     {{"levels.first.models", 0},
-      {"levels.between.models", 0},
-      {"levels.last.models", 0},
-      {"levels.first.templates", 0},
-      {"levels.between.templates", 0},
-      {"levels.last.templates", 0}}},
+     {{"levels.first.models", 0}, {"levels.between.models", 0}, {"levels.last.models", 0}}},
+    {"  templates built: the same",
+     "",
+     "",
+     {{"levels.first.templates", 0}, {"levels.between.templates", 0}, {"levels.last.templates", 0}}},
     {"clean build", "600 s", "s", {{"build.clean", 600}}},
     {"rebuild after one .cpp", "15 s", "s", {{"build.oneFile", 15}}},
     {"./test once built", "300 s", "s", {{"build.tests", 300}}},
@@ -87,7 +88,8 @@ Results measureApart(const std::string& name, const Setup& setup) {
 }
 
 std::string shown(double value, std::string_view unit) {
-    return fmt::format("{:.{}f}", value, unit == "ms" && value < 100 ? 2 : 0);
+    const int decimals = unit == "ms" && value < 100 ? 2 : unit == "MB" ? 1 : 0;
+    return fmt::format("{:.{}f}", value, decimals);
 }
 
 void print(const Results& results) {

@@ -389,7 +389,7 @@ Results levels(const Setup& setup) {
     play(game, bot, setup.levelCount);
     const Census last = takeCensus(game, bot, compared);
     note("last", last);
-    results["levels.filled"] = between.megabytes - first.megabytes;
+    results["levels.growth.first.memory"] = between.megabytes - first.megabytes;
     results["levels.growth.memory"] = last.megabytes - between.megabytes;
     results["levels.growth.menuObjects"] = last.menuObjects - between.menuObjects;
     results["levels.growth.runObjects"] = last.runObjects - between.runObjects;
