@@ -3,9 +3,9 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "meta/widgets/ui_meta_box.h"
+#include "popups/rewards/rewards_popup.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/settlement/meta_types.h"
-#include "popups/rewards/rewards_popup.h"
 #include "progress/stats/instant_data.h"
 #include "support/run_fixture.h"
 #include "ui/fly_in/ui_spawner_controller.h"
@@ -111,7 +111,8 @@ TEST_F(Hud, PopInBoxesStayClearOfAWholeScreenPopupsTitle) {
     InventoryManager::addMetaCurrency(30);
     stepSeconds(1);
     const Rect title = RectTransform::of(*findObject<RewardsPopup>()->object().findDescendant("Title")).worldRect();
-    for (SceneObject* box : {&findObject<UITreasureBox>()->object().child(0), &findObject<UIMetaBox>()->object().child(0)}) {
+    for (SceneObject* box :
+         {&findObject<UITreasureBox>()->object().child(0), &findObject<UIMetaBox>()->object().child(0)}) {
         ASSERT_TRUE(box->activeSelf());
         EXPECT_FALSE(overlaps(RectTransform::of(*box).worldRect(), title)) << box->parent()->name();
     }
