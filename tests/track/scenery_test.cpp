@@ -1,3 +1,4 @@
+#include "engine/input/screen.h"
 #include "engine/particles/particle_system.h"
 #include "engine/physics/collider.h"
 #include "engine/render/material.h"
@@ -62,6 +63,16 @@ TEST_F(Scenery, CollidersTakeTheShapeOfTerrainAndOfMovingMeshes) {
     findObjectNamed("Limb")->setLocalPosition({0, 6, 0});
     step();
     EXPECT_NEAR(findObjectNamed("Baked")->getComponent<Collider>()->bounds().center().y, 6, 0.1);
+}
+
+TEST_F(Scenery, ScreenConfettiGrowsWithATallerScreen) {
+    const auto sized = [this](int height) {
+        loadTrack(R"({"name": "Confetti", "extends": "effects/screen_confetti", "with": {"playOnAwake": false}})",
+                  [&] { Screen::setWindowSize(540, height / 2); });
+        return findObjectNamed("Confetti")->localScale();
+    };
+    EXPECT_EQ(sized(2400), Vec3(1.25f));
+    EXPECT_EQ(sized(1920), Vec3(1));
 }
 
 TEST_F(Scenery, AForceFieldMarksHitsSparinglyAndDissolves) {

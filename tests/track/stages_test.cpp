@@ -1,3 +1,4 @@
+#include "engine/animation/spline.h"
 #include "engine/canvas/image.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/sky.h"
@@ -8,6 +9,7 @@
 #include "run/player/move_controller.h"
 #include "support/run_fixture.h"
 #include "track/end_game/end_game_targets.h"
+#include "track/end_game/end_game_tools.h"
 #include "track/guards/guard_object.h"
 #include "track/pickups/block_money.h"
 #include "track/stages/stair_gate.h"
@@ -73,6 +75,10 @@ TEST_F(Stages, AGateOpensWithItsYearAndItsStageLeadsBackToIt) {
     ASSERT_TRUE(stepUntil([] { return runnerPosition().z < 0; }));
     EXPECT_NEAR(runnerPosition().z, -4500, 1); // the hidden boss gate has a slot too
     EXPECT_NE(RenderSettings::current().sky, sky);
+    // The stage's road is laid out from where the stage was built: from 20 behind the runner, 150 long.
+    const auto road = findObject<ModifySpline>()->getComponent<Spline>();
+    EXPECT_NEAR(road->object().toWorld(road->points().front()).z, -4520, 0.01);
+    EXPECT_NEAR(road->length(), 150, 0.01);
     runTo(0);
     EXPECT_NEAR(runnerPosition().z, 20, 1);
     EXPECT_FLOAT_EQ(runnerPosition().x, 1);

@@ -3,6 +3,7 @@
 #include "engine/scene/template.h"
 #include "engine/text/text.h"
 #include "meta/widgets/ui_meta_box.h"
+#include "popups/rewards/rewards_popup.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/settlement/meta_types.h"
 #include "progress/stats/instant_data.h"
@@ -101,6 +102,20 @@ TEST_F(Hud, ABurstOfScoreSendsStarsOnceAndPopInBoxesStack) {
     EXPECT_TRUE(score.activeSelf());
     stepSeconds(1.2f);
     EXPECT_FALSE(score.activeSelf() || meta.activeSelf());
+}
+
+TEST_F(Hud, PopInBoxesStayClearOfAWholeScreenPopupsTitle) {
+    RewardsPopup::RequestPopup({{RewardsPopupItemData{{}, "Bricks", "x30"}}}, {});
+    stepSeconds(0.5f);
+    InventoryManager::addLeaderboardScore(10);
+    InventoryManager::addMetaCurrency(30);
+    stepSeconds(1);
+    const Rect title = RectTransform::of(*findObject<RewardsPopup>()->object().findDescendant("Title")).worldRect();
+    for (SceneObject* box :
+         {&findObject<UITreasureBox>()->object().child(0), &findObject<UIMetaBox>()->object().child(0)}) {
+        ASSERT_TRUE(box->activeSelf());
+        EXPECT_FALSE(overlaps(RectTransform::of(*box).worldRect(), title)) << box->parent()->name();
+    }
 }
 
 TEST_F(Hud, TooltipsRefillStayOnScreenAndCloseByTimeOrPress) {
