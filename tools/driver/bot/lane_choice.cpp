@@ -14,6 +14,7 @@
 #include "track/doors/door_controller.h"
 #include "track/end_game/end_game_targets.h"
 #include "track/magazines/magazine_object.h"
+#include "track/obstacles/obstacle_controller.h"
 #include "track/protectors/door_protector_controller.h"
 
 #include <algorithm>
@@ -108,20 +109,49 @@ std::optional<Worth> worthOf(const Collider& collider, float distance) {
     return std::nullopt;
 }
 
+/// The seconds in which the runner, still `distance` ahead of something `depth` deep, overlaps it.
+std::pair<float, float> timeAlongside(float distance, float depth) {
+    const float speed = GameManager::moveController->speed();
+    return {std::max(distance - 1, 0.f) / speed, std::max(distance + depth + 1.5f, 0.f) / speed};
+}
+
 /// Widens the bounds of something that slides across the road to where it will be while the runner passes.
 Bounds whereItWillBe(Bounds bounds, float speed, float distance) {
     constexpr float turnsAt = 3.2f;
     if (std::abs(speed) < 0.5f) return bounds;
     const float x = bounds.center().x;
-    const auto shiftAt = [&](float further) {
-        const float straight = x + speed * std::max(distance + further, 0.f) / GameManager::moveController->speed();
+    const auto shiftAt = [&](float seconds) {
+        const float straight = x + speed * seconds;
         const float edge = clamp(straight, -turnsAt, turnsAt);
         return clamp(2 * edge - straight, -turnsAt, turnsAt) - x;
     };
-    const float onArrival = shiftAt(-1), onLeaving = shiftAt(bounds.size().z + 1.5f);
+    const auto [arrival, leaving] = timeAlongside(distance, bounds.size().z);
+    const float onArrival = shiftAt(arrival), onLeaving = shiftAt(leaving);
     bounds.min.x += std::min(onArrival, onLeaving);
     bounds.max.x += std::max(onArrival, onLeaving);
     return bounds;
+}
+
+/// A saw on a rail swings to a known rhythm: its bounds grow to cover every place it takes while the runner passes.
+Bounds whereItWillBe(Bounds bounds, const ObstacleRotatingSaw& saw, float distance) {
+    constexpr float step = 1.f / 30; // seconds
+    const auto [arrival, leaving] = timeAlongside(distance, bounds.size().z);
+    const float now = saw.xIn(0);
+    float least = saw.xIn(arrival), most = least;
+    for (float seconds = arrival + step; seconds < leaving + step; seconds += step) {
+        const float x = saw.xIn(std::min(seconds, leaving));
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    bounds.min.x += least - now;
+    bounds.max.x += most - now;
+    return bounds;
+}
+
+/// The saw that a collider moves with, if it slides.
+const ObstacleRotatingSaw* slidingSaw(const Collider& collider) {
+    const auto* saw = collider.object().getComponent<ObstacleRotatingSaw>().get();
+    return saw && saw->slides() ? saw : nullptr;
 }
 
 std::vector<Thing> thingsAhead(Vec3 runner, std::vector<LaneChooser::Sighting>& seen) {
@@ -135,7 +165,9 @@ std::vector<Thing> thingsAhead(Vec3 runner, std::vector<LaneChooser::Sighting>& 
         const float distance = std::max(bounds.min.z - runner.z, 0.f);
         seen.push_back({collider.id(), bounds.center().x, float(Time::now())});
         const auto last = std::ranges::find(before, collider.id(), &LaneChooser::Sighting::collider);
-        if (last != before.end() && seen.back().time > last->time && distance < meetingDistance)
+        if (const auto* saw = slidingSaw(*collider))
+            bounds = whereItWillBe(bounds, *saw, distance);
+        else if (last != before.end() && seen.back().time > last->time && distance < meetingDistance)
             bounds = whereItWillBe(bounds, (seen.back().x - last->x) / (seen.back().time - last->time), distance);
         // A shot comes to meet the runner, so it is nearer than it looks.
         if (collider->hasTag(Tags::GuardBullet))
@@ -155,9 +187,13 @@ float scoreOfLane(float x, float runnerX, const std::vector<Thing>& things) {
         const bool alongside = thing.distance < 2 && thing.worth.toMeet < 0;
         const float left = alongside ? std::min(x, runnerX) : x, right = alongside ? std::max(x, runnerX) : x;
         const float margin = thing.worth.toMeet < 0 ? 0.9f : -0.2f;
-        if (thing.distance < meetingDistance && right > thing.bounds.min.x - margin &&
-            left < thing.bounds.max.x + margin)
-            score += thing.worth.toMeet * 4 / (2 + thing.distance);
+        const float from = thing.bounds.min.x - margin, to = thing.bounds.max.x + margin;
+        if (thing.distance < meetingDistance && right > from && left < to) {
+            // Where no way is clear, the one that goes least deep into a hazard is the best.
+            const float deepest = clamp((from + to) / 2, left, right);
+            const float depth = thing.worth.toMeet < 0 ? std::min(deepest - from, to - deepest) : 0;
+            score += thing.worth.toMeet * (1 + depth) * 4 / (2 + thing.distance);
+        }
         if (shotTaken || thing.worth.toShoot == 0 ||
             std::abs(x - thing.bounds.center().x) > thing.bounds.extents().x * 0.8f)
             continue;
