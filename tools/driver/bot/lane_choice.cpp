@@ -14,10 +14,12 @@
 #include "track/doors/door_controller.h"
 #include "track/end_game/end_game_targets.h"
 #include "track/magazines/magazine_object.h"
+#include "track/mobility/movable_prop.h"
 #include "track/obstacles/obstacle_controller.h"
 #include "track/protectors/door_protector_controller.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ys {
 namespace {
@@ -132,26 +134,31 @@ Bounds whereItWillBe(Bounds bounds, float speed, float distance) {
     return bounds;
 }
 
-/// A saw on a rail swings to a known rhythm: its bounds grow to cover every place it takes while the runner passes.
-Bounds whereItWillBe(Bounds bounds, const ObstacleRotatingSaw& saw, float distance) {
+/// Where a prop that slides to a known rhythm will be, as a world x after so many seconds; empty for the others.
+using Motion = std::function<float(float)>;
+
+Motion knownMotion(const Collider& collider) {
+    if (const auto saw = collider.object().getComponent<ObstacleRotatingSaw>(); saw && saw->slides())
+        return [saw = saw.get()](float seconds) { return saw->xIn(seconds); };
+    if (const auto slider = collider.object().getComponentInParent<MovableProp>())
+        return [slider = slider.get()](float seconds) { return slider->xIn(seconds); };
+    return {};
+}
+
+/// Such a prop's bounds grow to cover every place it takes while the runner passes.
+Bounds whereItWillBe(Bounds bounds, const Motion& xIn, float distance) {
     constexpr float step = 1.f / 30; // seconds
     const auto [arrival, leaving] = timeAlongside(distance, bounds.size().z);
-    const float now = saw.xIn(0);
-    float least = saw.xIn(arrival), most = least;
+    const float now = xIn(0);
+    float least = xIn(arrival), most = least;
     for (float seconds = arrival + step; seconds < leaving + step; seconds += step) {
-        const float x = saw.xIn(std::min(seconds, leaving));
+        const float x = xIn(std::min(seconds, leaving));
         least = std::min(least, x);
         most = std::max(most, x);
     }
     bounds.min.x += least - now;
     bounds.max.x += most - now;
     return bounds;
-}
-
-/// The saw that a collider moves with, if it slides.
-const ObstacleRotatingSaw* slidingSaw(const Collider& collider) {
-    const auto* saw = collider.object().getComponent<ObstacleRotatingSaw>().get();
-    return saw && saw->slides() ? saw : nullptr;
 }
 
 std::vector<Thing> thingsAhead(Vec3 runner, std::vector<LaneChooser::Sighting>& seen) {
@@ -165,8 +172,8 @@ std::vector<Thing> thingsAhead(Vec3 runner, std::vector<LaneChooser::Sighting>& 
         const float distance = std::max(bounds.min.z - runner.z, 0.f);
         seen.push_back({collider.id(), bounds.center().x, float(Time::now())});
         const auto last = std::ranges::find(before, collider.id(), &LaneChooser::Sighting::collider);
-        if (const auto* saw = slidingSaw(*collider))
-            bounds = whereItWillBe(bounds, *saw, distance);
+        if (const Motion motion = knownMotion(*collider))
+            bounds = whereItWillBe(bounds, motion, distance);
         else if (last != before.end() && seen.back().time > last->time && distance < meetingDistance)
             bounds = whereItWillBe(bounds, (seen.back().x - last->x) / (seen.back().time - last->time), distance);
         // A shot comes to meet the runner, so it is nearer than it looks.
