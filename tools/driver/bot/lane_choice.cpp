@@ -196,9 +196,11 @@ float scoreOfLane(float x, float runnerX, const std::vector<Thing>& things) {
         const float margin = thing.worth.toMeet < 0 ? 0.9f : -0.2f;
         const float from = thing.bounds.min.x - margin, to = thing.bounds.max.x + margin;
         if (thing.distance < meetingDistance && right > from && left < to) {
-            // Where no way is clear, the one that goes least deep into a hazard is the best.
+            // Where no way on the track is clear, the one that goes least deep into a hazard is the best. Past the
+            // finish line every way meets the walls.
             const float deepest = clamp((from + to) / 2, left, right);
-            const float depth = thing.worth.toMeet < 0 ? std::min(deepest - from, to - deepest) : 0;
+            const bool dodging = thing.worth.toMeet < 0 && GameManager::gameState() == GameState::GamePlay;
+            const float depth = dodging ? std::min(deepest - from, to - deepest) : 0;
             score += thing.worth.toMeet * (1 + depth) * 4 / (2 + thing.distance);
         }
         if (shotTaken || thing.worth.toShoot == 0 ||
