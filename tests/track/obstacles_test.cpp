@@ -3,6 +3,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "support/prop_fixture.h"
 #include "track/doors/door_controller.h"
+#include "track/mobility/movable_prop.h"
+#include "track/obstacles/obstacle_controller.h"
 #include "track/props/hit_commands.h"
 #include "track/protectors/door_protector_controller.h"
 
@@ -61,6 +63,20 @@ TEST_F(Obstacles, SlidersCrossTheRoadAndComeBack) {
     for (const char* name : {"Carriage", "Spikes"})
         for (const float side : {1.f, -1.f, 1.f})
             EXPECT_TRUE(stepUntil([&] { return findObjectNamed(name)->position().x * side > 3; }, 4)) << name;
+}
+
+TEST_F(Obstacles, SlidersTellWhereTheyWillBe) {
+    loadProps(R"({"extends": "track/obstacles/sliding_saw", "position": [0, 0, 20]},
+                 {"extends": "track/obstacles/sliding_spikes", "position": [1, 0, 30]})");
+    const auto saw = findObject<ObstacleRotatingSaw>();
+    const auto slider = findObject<MovableProp>();
+    stepSeconds(0.3f);
+    for (const float seconds : {0.f, 0.25f, 0.5f, 1.3f, 2.6f}) {
+        const float sawX = saw->xIn(seconds), spikesX = slider->xIn(seconds);
+        stepSeconds(seconds);
+        EXPECT_NEAR(findObjectNamed("Carriage")->position().x, sawX, 0.1f) << seconds;
+        EXPECT_NEAR(findObjectNamed("Spikes")->position().x, spikesX, 0.1f) << seconds;
+    }
 }
 
 TEST_F(Obstacles, AcidReachesWhatIsNearButNoOtherBarrel) {

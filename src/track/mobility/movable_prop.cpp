@@ -33,7 +33,22 @@ void MovableProp::Initialize() {
     const auto moveTo = [this](Vec3 point) {
         return tweenLocalMove(*_moveTransform, point, _duration).ease(_ease).delay(_delay);
     };
-    sequence(this).delay(_startDelay).loops(Forever).append(moveTo(_endPosition)).append(moveTo(_startPosition));
+    _loop =
+        sequence(this).delay(_startDelay).loops(Forever).append(moveTo(_endPosition)).append(moveTo(_startPosition));
+}
+
+float MovableProp::xIn(float seconds) const {
+    // Each half of the loop waits, then moves.
+    const float half = _delay + _duration;
+    if (half <= 0) return _moveTransform->position().x;
+    const float time = _isInitialized ? _loop.elapsed() + seconds : 0;
+    const float inHalf = std::fmod(time, 2 * half);
+    const bool back = inHalf >= half;
+    const float share = _duration > 0 ? clamp((inHalf - (back ? half : 0) - _delay) / _duration, 0.f, 1.f) : 1;
+    const Vec3 from = back ? _endPosition : _startPosition, to = back ? _startPosition : _endPosition;
+    const Vec3 local = from + (to - from) * eased(_ease, share);
+    const SceneObject* parent = _moveTransform->parent();
+    return parent ? parent->toWorld(local).x : local.x;
 }
 
 } // namespace ys

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/tween/ease.h"
+#include "engine/tween/tween.h"
 
 namespace ys {
 
@@ -11,6 +12,8 @@ public:
     void fields(Fields& f) override;
     /// Starts the loop, once.
     void Initialize();
+    /// The world x that the moving child will have after this many seconds of game time.
+    float xIn(float seconds) const;
 
 private:
     void onStart() override;
@@ -25,6 +28,7 @@ private:
     float _duration = 0;   // of each move
     Ease _ease = Ease::Linear;
     bool _isInitialized = false;
+    Tween _loop;
 };
 
 } // namespace ys

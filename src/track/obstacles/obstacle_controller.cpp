@@ -40,6 +40,13 @@ void ObstacleRotatingSaw::fields(Fields& f) {
     f("_moveable", _moveable)("_moveSize", _moveSize)("_moveSpeed", _moveSpeed);
 }
 
+float ObstacleRotatingSaw::xIn(float seconds) const {
+    const float phase = _phase + _moveSpeed * seconds * UltimateManager::globalSpeedFactor;
+    const SceneObject* rail = object().parent();
+    const Vec3 along = Axis::forward * _moveSize * std::sin(phase);
+    return rail ? rail->toWorld(along).x : along.x;
+}
+
 void ObstacleRotatingSaw::onUpdate() {
     // The phase is summed, so that the saw does not jump when slow motion begins or ends.
     const float delta = Time::delta() * UltimateManager::globalSpeedFactor;

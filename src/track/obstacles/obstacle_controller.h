@@ -26,6 +26,9 @@ private:
 class ObstacleRotatingSaw : public ObstacleController {
 public:
     void fields(Fields& f) override;
+    /// Whether it slides, and the world x it will have after this many seconds at the present pace.
+    bool slides() const { return _moveable && _moveSize != 0 && _moveSpeed != 0; }
+    float xIn(float seconds) const;
 
 private:
     void onUpdate() override;

@@ -14,9 +14,12 @@
 #include "track/doors/door_controller.h"
 #include "track/end_game/end_game_targets.h"
 #include "track/magazines/magazine_object.h"
+#include "track/mobility/movable_prop.h"
+#include "track/obstacles/obstacle_controller.h"
 #include "track/protectors/door_protector_controller.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace ys {
 namespace {
@@ -108,19 +111,53 @@ std::optional<Worth> worthOf(const Collider& collider, float distance) {
     return std::nullopt;
 }
 
+/// The seconds in which the runner, still `distance` ahead of something `depth` deep, overlaps it.
+std::pair<float, float> timeAlongside(float distance, float depth) {
+    const float speed = GameManager::moveController->speed();
+    return {std::max(distance - 1, 0.f) / speed, std::max(distance + depth + 1.5f, 0.f) / speed};
+}
+
 /// Widens the bounds of something that slides across the road to where it will be while the runner passes.
 Bounds whereItWillBe(Bounds bounds, float speed, float distance) {
     constexpr float turnsAt = 3.2f;
     if (std::abs(speed) < 0.5f) return bounds;
     const float x = bounds.center().x;
-    const auto shiftAt = [&](float further) {
-        const float straight = x + speed * std::max(distance + further, 0.f) / GameManager::moveController->speed();
+    const auto shiftAt = [&](float seconds) {
+        const float straight = x + speed * seconds;
         const float edge = clamp(straight, -turnsAt, turnsAt);
         return clamp(2 * edge - straight, -turnsAt, turnsAt) - x;
     };
-    const float onArrival = shiftAt(-1), onLeaving = shiftAt(bounds.size().z + 1.5f);
+    const auto [arrival, leaving] = timeAlongside(distance, bounds.size().z);
+    const float onArrival = shiftAt(arrival), onLeaving = shiftAt(leaving);
     bounds.min.x += std::min(onArrival, onLeaving);
     bounds.max.x += std::max(onArrival, onLeaving);
+    return bounds;
+}
+
+/// Where a prop that slides to a known rhythm will be, as a world x after so many seconds; empty for the others.
+using Motion = std::function<float(float)>;
+
+Motion knownMotion(const Collider& collider) {
+    if (const auto saw = collider.object().getComponent<ObstacleRotatingSaw>(); saw && saw->slides())
+        return [saw = saw.get()](float seconds) { return saw->xIn(seconds); };
+    if (const auto slider = collider.object().getComponentInParent<MovableProp>())
+        return [slider = slider.get()](float seconds) { return slider->xIn(seconds); };
+    return {};
+}
+
+/// Such a prop's bounds grow to cover every place it takes while the runner passes.
+Bounds whereItWillBe(Bounds bounds, const Motion& xIn, float distance) {
+    constexpr float step = 1.f / 30; // seconds
+    const auto [arrival, leaving] = timeAlongside(distance, bounds.size().z);
+    const float now = xIn(0);
+    float least = xIn(arrival), most = least;
+    for (float seconds = arrival + step; seconds < leaving + step; seconds += step) {
+        const float x = xIn(std::min(seconds, leaving));
+        least = std::min(least, x);
+        most = std::max(most, x);
+    }
+    bounds.min.x += least - now;
+    bounds.max.x += most - now;
     return bounds;
 }
 
@@ -135,7 +172,9 @@ std::vector<Thing> thingsAhead(Vec3 runner, std::vector<LaneChooser::Sighting>& 
         const float distance = std::max(bounds.min.z - runner.z, 0.f);
         seen.push_back({collider.id(), bounds.center().x, float(Time::now())});
         const auto last = std::ranges::find(before, collider.id(), &LaneChooser::Sighting::collider);
-        if (last != before.end() && seen.back().time > last->time && distance < meetingDistance)
+        if (const Motion motion = knownMotion(*collider))
+            bounds = whereItWillBe(bounds, motion, distance);
+        else if (last != before.end() && seen.back().time > last->time && distance < meetingDistance)
             bounds = whereItWillBe(bounds, (seen.back().x - last->x) / (seen.back().time - last->time), distance);
         // A shot comes to meet the runner, so it is nearer than it looks.
         if (collider->hasTag(Tags::GuardBullet))
@@ -155,9 +194,15 @@ float scoreOfLane(float x, float runnerX, const std::vector<Thing>& things) {
         const bool alongside = thing.distance < 2 && thing.worth.toMeet < 0;
         const float left = alongside ? std::min(x, runnerX) : x, right = alongside ? std::max(x, runnerX) : x;
         const float margin = thing.worth.toMeet < 0 ? 0.9f : -0.2f;
-        if (thing.distance < meetingDistance && right > thing.bounds.min.x - margin &&
-            left < thing.bounds.max.x + margin)
-            score += thing.worth.toMeet * 4 / (2 + thing.distance);
+        const float from = thing.bounds.min.x - margin, to = thing.bounds.max.x + margin;
+        if (thing.distance < meetingDistance && right > from && left < to) {
+            // Where no way on the track is clear, the one that goes least deep into a hazard is the best. Past the
+            // finish line every way meets the walls.
+            const float deepest = clamp((from + to) / 2, left, right);
+            const bool dodging = thing.worth.toMeet < 0 && GameManager::gameState() == GameState::GamePlay;
+            const float depth = dodging ? std::min(deepest - from, to - deepest) : 0;
+            score += thing.worth.toMeet * (1 + depth) * 4 / (2 + thing.distance);
+        }
         if (shotTaken || thing.worth.toShoot == 0 ||
             std::abs(x - thing.bounds.center().x) > thing.bounds.extents().x * 0.8f)
             continue;
