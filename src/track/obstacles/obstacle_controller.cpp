@@ -43,8 +43,12 @@ void ObstacleRotatingSaw::fields(Fields& f) {
 float ObstacleRotatingSaw::xIn(float seconds) const {
     const float phase = _phase + _moveSpeed * seconds * UltimateManager::globalSpeedFactor;
     const SceneObject* rail = object().parent();
-    const Vec3 along = Axis::forward * _moveSize * std::sin(phase);
+    const Vec3 along = railPosition(phase);
     return rail ? rail->toWorld(along).x : along.x;
+}
+
+Vec3 ObstacleRotatingSaw::railPosition(float phase) const {
+    return Axis::forward * _moveSize * std::sin(phase);
 }
 
 void ObstacleRotatingSaw::onUpdate() {
@@ -52,7 +56,7 @@ void ObstacleRotatingSaw::onUpdate() {
     const float delta = Time::delta() * UltimateManager::globalSpeedFactor;
     _phase += _moveSpeed * delta;
     _rotatorObject->rotate(_rotDir * _rotateSpeed * delta);
-    if (_moveable) object().setLocalPosition(Axis::forward * _moveSize * std::sin(_phase));
+    if (_moveable) object().setLocalPosition(railPosition(_phase));
 }
 
 } // namespace ys

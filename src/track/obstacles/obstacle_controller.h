@@ -31,6 +31,9 @@ public:
     float xIn(float seconds) const;
 
 private:
+    /// Where the rail puts the saw, in its parent, at a phase of its back and forth.
+    Vec3 railPosition(float phase) const;
+
     void onUpdate() override;
 
     Handle<SceneObject> _rotatorObject;
