@@ -66,16 +66,24 @@ TEST_F(Obstacles, SlidersCrossTheRoadAndComeBack) {
 }
 
 TEST_F(Obstacles, SlidersTellWhereTheyWillBe) {
+    // The second spikes are still waiting out their start delay when first asked.
     loadProps(R"({"extends": "track/obstacles/sliding_saw", "position": [0, 0, 20]},
-                 {"extends": "track/obstacles/sliding_spikes", "position": [1, 0, 30]})");
+                 {"extends": "track/obstacles/sliding_spikes", "position": [1, 0, 30]},
+                 {"extends": "track/obstacles/sliding_spikes", "position": [0, 0, 40],
+                     "with": {"startDelay": 1.5, "seconds": 1.1, "from": [3.2, 0, 0], "to": [-3.2, 0, 0]}})");
     const auto saw = findObject<ObstacleRotatingSaw>();
-    const auto slider = findObject<MovableProp>();
+    const auto sliders = findObjects<MovableProp>();
+    ASSERT_EQ(sliders.size(), 2u);
     stepSeconds(0.3f);
     for (const float seconds : {0.f, 0.25f, 0.5f, 1.3f, 2.6f}) {
-        const float sawX = saw->xIn(seconds), spikesX = slider->xIn(seconds);
+        std::vector<float> forecasts{saw->xIn(seconds)};
+        for (const auto& slider : sliders) forecasts.push_back(slider->xIn(seconds));
         stepSeconds(seconds);
-        EXPECT_NEAR(findObjectNamed("Carriage")->position().x, sawX, 0.1f) << seconds;
-        EXPECT_NEAR(findObjectNamed("Spikes")->position().x, spikesX, 0.1f) << seconds;
+        const std::vector<float> places{findObjectNamed("Carriage")->position().x,
+                                        sliders[0]->object().findDescendant("Spikes")->position().x,
+                                        sliders[1]->object().findDescendant("Spikes")->position().x};
+        for (size_t i = 0; i < places.size(); ++i)
+            EXPECT_NEAR(places[i], forecasts[i], 0.02f) << "prop " << i << ", " << seconds << " seconds ahead";
     }
 }
 

@@ -111,14 +111,14 @@ bool Timeline::seekForward(double time) {
     const bool atEnd = time >= totalSeconds() - Tolerance;
     _time = atEnd ? totalSeconds() : time;
 
-    const int loop = atEnd ? loops - 1 : loopAt(_time);
+    const auto [loop, timeInLoop] = loopAndTimeAt(_time);
     while (_loop < loop) {
         if (!show(loopSeconds, _loop)) return false;
         ++_loop;
         if (!call(onLoop)) return false;
         if (loopType == LoopType::Restart) showChildren(-1);
     }
-    if (!show(atEnd ? loopSeconds : _time - loop * loopSeconds, loop) || !call(onUpdate)) return false;
+    if (!show(timeInLoop, loop) || !call(onUpdate)) return false;
     if (!atEnd) return true;
     _complete = true;
     return call(onLoop) && call(onComplete);
@@ -132,15 +132,25 @@ void Timeline::seekBack(double time) {
     show(time < 0 ? -1 : time - _loop * loopSeconds, _loop);
 }
 
-bool Timeline::show(double timeInLoop, int loop) {
+std::pair<int, double> Timeline::loopAndTimeAt(double time) const {
+    const bool atEnd = time >= totalSeconds() - Tolerance;
+    const int loop = atEnd ? loops - 1 : loopAt(time);
+    return {loop, atEnd ? loopSeconds : time - loop * loopSeconds};
+}
+
+Timeline::Place Timeline::placeAt(double timeInLoop, int loop) const {
     double share = timeInLoop < 0 ? 0 : timeInLoop >= loopSeconds ? 1 : timeInLoop / loopSeconds;
     const bool backwards = loopType == LoopType::Yoyo && loop % 2 == 1;
     if (backwards) share = 1 - share;
     const float progress = customEase ? customEase(float(share)) : eased(ease, float(share), overshoot);
+    const bool atRest = timeInLoop < 0 || (backwards && share <= 0);
+    return {progress, atRest ? -1 : loopSeconds * (ease == Ease::Linear && !customEase ? share : progress)};
+}
 
-    if (motion) return call([this, progress] { motion->apply(progress); });
-    if (timeInLoop < 0 || (backwards && share <= 0)) return showChildren(-1);
-    return showChildren(loopSeconds * (ease == Ease::Linear && !customEase ? share : progress));
+bool Timeline::show(double timeInLoop, int loop) {
+    const Place place = placeAt(timeInLoop, loop);
+    if (motion) return call([this, progress = place.progress] { motion->apply(progress); });
+    return showChildren(place.childTime);
 }
 
 bool Timeline::showChildren(double time) {
@@ -195,6 +205,62 @@ void Timeline::discard() {
     _dead = true;
     ++_interruptions;
     for (Child& child : _children) child.timeline->discard();
+}
+
+std::optional<Vec4> Timeline::forecast(double seconds) const {
+    if (_nested || !isAlive()) return std::nullopt;
+    // As `advance` would count it.
+    double time = _time;
+    if (!paused && !_complete) {
+        const double step = std::max(seconds, 0.0) * timeScale;
+        if (_time >= 0)
+            time = _time + step;
+        else if (_waited + step >= delay - Tolerance)
+            time = std::max(0.0, _waited + step - delay);
+    }
+    return valueAt(time, false, present());
+}
+
+std::optional<Vec4> Timeline::present() const {
+    if (motion) return motion->present();
+    return _children.empty() ? std::nullopt : _children.front().timeline->present();
+}
+
+std::optional<Vec4> Timeline::valueAt(double time, bool rewound, std::optional<Vec4> begunAt) const {
+    if (time < 0 && !rewound && !_begun) return begunAt;
+    const auto [loop, timeInLoop] = time < 0 ? std::pair(0, -1.0) : loopAndTimeAt(time);
+    const Place place = placeAt(timeInLoop, loop);
+    if (motion) {
+        if (_begun) return motion->valueAt(place.progress, std::nullopt);
+        return begunAt ? motion->valueAt(place.progress, begunAt) : std::nullopt;
+    }
+    return childrenValueAt(place.childTime, rewound || loop > 0 || time < 0, _children.size(), begunAt);
+}
+
+std::optional<Vec4> Timeline::childrenValueAt(double time, bool rewound, size_t count,
+                                              std::optional<Vec4> begunAt) const {
+    // Each child writes from its start until it completes, in the order of their starts: the last write shows.
+    std::optional<size_t> last;
+    double lastWrite = -std::numeric_limits<double>::infinity();
+    for (size_t i = 0; i < count && time >= _children[i].start - Tolerance; ++i) {
+        const auto& [start, child] = _children[i];
+        const double write = std::min(time, start + child->totalSeconds());
+        if (child->isAlive() && write >= lastWrite) {
+            last = i;
+            lastWrite = write;
+        }
+    }
+    // A child that has not begun yet will read its start from what those before it leave.
+    const auto startOf = [&](size_t i) {
+        return _children[i].timeline->_begun ? begunAt : childrenValueAt(_children[i].start, false, i, begunAt);
+    };
+    if (last)
+        return _children[*last].timeline->valueAt(std::max(0.0, time - _children[*last].start), rewound,
+                                                  startOf(*last));
+    // At rest. After a rewind, the first child has put its start back last.
+    for (size_t i = 0; i < count && rewound; ++i)
+        if (_children[i].timeline->isAlive()) return _children[i].timeline->valueAt(-1, true, startOf(i));
+    return begunAt;
 }
 
 Tween startMotion(TweenOwner target, float seconds, std::unique_ptr<Motion> motion) {

@@ -19,6 +19,14 @@ public:
     virtual void makeRelative() {}
     /// Sets the start value; without one, the end becomes the start and the present value the end.
     virtual void startFrom(std::optional<Vec4>) {}
+
+    // For forecasts; motions that cannot say without moving (rotations, paths, shakes) answer nothing.
+    /// What the target holds now.
+    virtual std::optional<Vec4> present() const { return std::nullopt; }
+    /// What `apply(progress)` would show. `begunAt` is given until `begin`: what the target will hold then.
+    virtual std::optional<Vec4> valueAt(float /*progress*/, std::optional<Vec4> /*begunAt*/) const {
+        return std::nullopt;
+    }
 };
 
 /// The state behind a Tween: a clock with delay and loops that drives either one motion or the timelines of a
@@ -37,6 +45,8 @@ public:
     bool isPlaying() const;
     double totalSeconds() const;
     double elapsed() const { return _time < 0 ? 0 : _time; }
+    /// What it leads will hold after `seconds` more of its own clock, if it plays on undisturbed. Computed, not played.
+    std::optional<Vec4> forecast(double seconds) const;
 
     void insert(double seconds, const std::shared_ptr<Timeline>& child);
     void startFrom(std::optional<Vec4> start);
@@ -68,6 +78,12 @@ private:
         std::shared_ptr<Timeline> timeline;
     };
 
+    /// How far a loop has come: `childTime` is where a sequence's children stand, negative when they are at rest.
+    struct Place {
+        float progress;
+        double childTime;
+    };
+
     void advance(float seconds);
     // These return false when a callback has interrupted the move.
     bool seekForward(double time);
@@ -77,6 +93,15 @@ private:
     void seekBack(double time);
     void begin();
     int loopAt(double time) const;
+    /// The loop and the seconds into it at `time` over all loops; the end of the last loop from just before it.
+    std::pair<int, double> loopAndTimeAt(double time) const;
+    Place placeAt(double timeInLoop, int loop) const;
+    std::optional<Vec4> present() const;
+    /// The value at `time` over all loops (negative: at rest). `rewound` says that the children were put back to
+    /// their starts; `begunAt` is what the target will hold when this timeline begins, if it has not yet.
+    std::optional<Vec4> valueAt(double time, bool rewound, std::optional<Vec4> begunAt) const;
+    /// The value that the first `count` children leave at `time` in a loop.
+    std::optional<Vec4> childrenValueAt(double time, bool rewound, size_t count, std::optional<Vec4> begunAt) const;
 
     std::vector<Child> _children; // by start time
     double _time = -1;            // seconds over all loops; negative before the start

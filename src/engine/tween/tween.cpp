@@ -192,6 +192,11 @@ float Tween::elapsed() const {
     return t ? float(t->elapsed()) : 0;
 }
 
+std::optional<Vec4> Tween::valueIn(float seconds) const {
+    const auto t = timeline();
+    return t ? t->forecast(seconds) : std::nullopt;
+}
+
 Wait Tween::operator co_await() const {
     return until([tween = *this] { return tween.isOver(); });
 }

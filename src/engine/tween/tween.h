@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace ys {
 
@@ -85,6 +86,11 @@ public:
     bool isOver() const { return !isActive() || isComplete(); } ///< What `co_await tween` waits for.
     float duration() const;                                     ///< Seconds of all loops, without the delay.
     float elapsed() const;
+    /// What it leads will hold after `seconds` more of its clock, if it plays on undisturbed; worked out without
+    /// playing. A value, position or colour comes as four numbers; a sequence answers with its tweens' last write, as
+    /// for tweens of one property one after another. Empty for a tween inside a sequence, and for rotations, paths,
+    /// punches and shakes.
+    std::optional<Vec4> valueIn(float seconds) const;
     explicit operator bool() const { return isActive(); }
     Wait operator co_await() const;
 

@@ -1,5 +1,7 @@
 #include "engine/tween/timeline.h"
 
+#include <tuple>
+
 namespace ys {
 namespace {
 
@@ -33,15 +35,15 @@ public:
     ValueMotion(std::function<T()> get, std::function<void(T)> set, T end)
         : _get(std::move(get)), _set(std::move(set)), _given(widened(end)) {}
 
-    void begin() override {
-        const Vec4 present = _explicitStart ? *_explicitStart : widened(_get());
-        _start = present;
-        _end = _relative ? present + _given : _given;
-        if (_reversed) std::swap(_start, _end);
-    }
+    void begin() override { std::tie(_start, _end) = endsFrom(widened(_get())); }
 
-    void apply(float progress) override {
-        _set(narrowed<T>(progress == 1 ? _end : _start + (_end - _start) * progress));
+    void apply(float progress) override { _set(narrowed<T>(between(_start, _end, progress))); }
+
+    std::optional<Vec4> present() const override { return widened(_get()); }
+
+    std::optional<Vec4> valueAt(float progress, std::optional<Vec4> begunAt) const override {
+        const auto [start, end] = begunAt ? endsFrom(*begunAt) : std::pair(_start, _end);
+        return between(start, end, progress);
     }
 
     void makeRelative() override { _relative = true; }
@@ -52,6 +54,16 @@ public:
     }
 
 private:
+    static Vec4 between(Vec4 start, Vec4 end, float progress) {
+        return progress == 1 ? end : start + (end - start) * progress;
+    }
+
+    /// The start and the end, when the value held on beginning is `present`.
+    std::pair<Vec4, Vec4> endsFrom(Vec4 present) const {
+        const Vec4 start = _explicitStart.value_or(present), end = _relative ? start + _given : _given;
+        return _reversed ? std::pair(end, start) : std::pair(start, end);
+    }
+
     std::function<T()> _get;
     std::function<void(T)> _set;
     Vec4 _given;

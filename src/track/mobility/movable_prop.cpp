@@ -38,15 +38,9 @@ void MovableProp::Initialize() {
 }
 
 float MovableProp::xIn(float seconds) const {
-    // Each half of the loop waits, then moves.
-    const float half = _delay + _duration;
-    if (half <= 0) return _moveTransform->position().x;
-    const float time = _isInitialized ? _loop.elapsed() + seconds : 0;
-    const float inHalf = std::fmod(time, 2 * half);
-    const bool back = inHalf >= half;
-    const float share = _duration > 0 ? clamp((inHalf - (back ? half : 0) - _delay) / _duration, 0.f, 1.f) : 1;
-    const Vec3 from = back ? _endPosition : _startPosition, to = back ? _startPosition : _endPosition;
-    const Vec3 local = from + (to - from) * eased(_ease, share);
+    // Before the loop starts, the child waits at its start.
+    const auto forecast = _loop.valueIn(seconds);
+    const Vec3 local = forecast ? Vec3(*forecast) : _moveTransform->localPosition();
     const SceneObject* parent = _moveTransform->parent();
     return parent ? parent->toWorld(local).x : local.x;
 }

@@ -22,7 +22,8 @@ private:
     bool _isHitTheWeapon = false;
 };
 
-/// A spinning blade, which may slide to and fro along its parent's forward axis.
+/// A spinning blade, which may slide to and fro along its parent's forward axis. The slide is no tween: its pace
+/// follows slow motion from frame to frame.
 class ObstacleRotatingSaw : public ObstacleController {
 public:
     void fields(Fields& f) override;

@@ -194,5 +194,67 @@ TEST_F(Tweens, RoutinesWaitForTheEndOrTheKill) {
     EXPECT_EQ(notes, "ww");
 }
 
+TEST_F(Tweens, ForecastWhatPlayingThemShows) {
+    // Each starts from x = 1; after some frames it is asked where it will be some frames later, and then played there.
+    const std::vector<std::pair<const char*, std::function<Tween()>>> cases = {
+        {"a delay", [&] { return slide(3, 0.5f).delay(0.25f); }},
+        {"an overshoot and yoyo loops",
+         [&] { return tweenLocalMoveX(*box, 3, 0.4f).ease(Ease::OutBack).loops(3, LoopType::Yoyo).delay(0.1f); }},
+        {"endless restarts", [&] { return tweenLocalMoveX(*box, -2, 0.3f).ease(Ease::InOutSine).loops(Forever); }},
+        {"a time scale, a set start and a relative end",
+         [&] { return slide(2, 0.6f).relative().from(-1.0f).timeScale(1.5f); }},
+        {"a ping-pong with gaps",
+         [&] {
+             const auto moveTo = [&](float x) {
+                 return tweenLocalMove(*box, {x, 0, 0}, 0.5f).ease(Ease::InOutSine).delay(0.2f);
+             };
+             return sequence(box).delay(0.3f).loops(Forever).append(moveTo(3)).append(moveTo(-3));
+         }},
+        {"an eased sequence with gaps",
+         [&] {
+             return sequence(box)
+                 .ease(Ease::OutQuad)
+                 .loops(2)
+                 .append(slide(4, 0.3f))
+                 .appendInterval(0.2f)
+                 .append(slide(2, 0.2f).delay(0.1f));
+         }},
+        {"a yoyo sequence",
+         [&] {
+             return sequence(box)
+                 .loops(3, LoopType::Yoyo)
+                 .append(slide(2, 0.2f))
+                 .append(slide(-2, 0.3f).ease(Ease::InQuad));
+         }},
+        {"a sequence within a sequence",
+         [&] {
+             const Sequence inner =
+                 sequence(box).append(slide(0, 0.3f).ease(Ease::InQuad)).appendInterval(0.1f).append(slide(5, 0.2f));
+             return sequence(box).loops(2).append(slide(2, 0.2f)).append(inner);
+         }},
+    };
+    const auto frames = [](int count) {
+        for (int i = 0; i < count; ++i) Engine::current().frame(1 / 60.f);
+    };
+    for (const auto& [name, start] : cases)
+        for (const int after : {0, 7, 40, 95})
+            for (const int ahead : {0, 1, 13, 30, 77}) {
+                killAllTweens();
+                box->setLocalPosition({1, 0, 0});
+                const Tween tween = start();
+                frames(after);
+                const auto forecast = tween.valueIn(float(ahead) / 60);
+                ASSERT_EQ(bool(forecast), bool(tween)) << name << ": an ended tween tells nothing";
+                if (!tween) continue;
+                frames(ahead);
+                EXPECT_NEAR(forecast->x, x(), 1e-4f) << name << ", after " << after << " frames, " << ahead << " ahead";
+            }
+
+    const Tween inner = slide(2, 1);
+    sequence(box).append(inner);
+    EXPECT_FALSE(inner.valueIn(0.5f)) << "its sequence's clock drives it";
+    EXPECT_FALSE(tweenRotate(*box, Vec3(0, 90, 0), 1).valueIn(0.5f)) << "a rotation is no vector to tell";
+}
+
 } // namespace
 } // namespace ys
