@@ -2,9 +2,9 @@
 
 #include "driver/bot/bot.h"
 #include "driver/bot/level_jump.h"
+#include "driver/log_watch.h"
 #include "driver/scripted_game.h"
 #include "engine/core/format.h"
-#include "platform/log_file.h"
 #include "progress/calendar/calendar_manager.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
@@ -96,12 +96,7 @@ int playDays(Bot& bot, Photographer& photographer, std::pair<int, int> range) {
 }
 
 bool play(Request request) {
-    int errors = 0;
-    const Log::Subscription echo([&](LogType type, std::string_view message) {
-        if (type == LogType::Log || type == LogType::Warning) return;
-        ++errors;
-        fmt::print(stderr, "{}\n", logRecord(type, message.substr(0, 500)));
-    });
+    const LogWatch watch(/*echo=*/true);
     ScriptedGame game(request.options);
     game.application().start();
     if (!request.levels && !request.days) {
@@ -115,8 +110,8 @@ bool play(Request request) {
     // The days come first: they must be won without upgrades.
     const int lost = request.days ? playDays(bot, photographer, *request.days) : 0;
     if (request.levels) playLevels(bot, photographer, *request.levels, request.stride);
-    fmt::print("\n{} errors in the log, {} days lost\n", errors, lost);
-    return errors == 0 && lost == 0;
+    fmt::print("\n{} errors in the log, {} days lost\n", watch.count(), lost);
+    return watch.count() == 0 && lost == 0;
 }
 
 } // namespace

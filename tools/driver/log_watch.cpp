@@ -8,11 +8,12 @@
 
 namespace ys {
 
-LogWatch::LogWatch()
-    : _subscription([this](LogType type, std::string_view message) {
+LogWatch::LogWatch(bool echo)
+    : _subscription([this, echo](LogType type, std::string_view message) {
           if (type == LogType::Log || type == LogType::Warning) return;
           (type == LogType::Error ? _errors : _exceptions)++;
           if (_first.empty()) _first = logRecord(type, message.substr(0, 300));
+          if (echo) fmt::print(stderr, "{}\n", logRecord(type, message.substr(0, 500)));
       }) {}
 
 void LogWatch::throwOnExceptions() const {

@@ -6,11 +6,15 @@
 
 namespace ys {
 
-/// For the tools that try to break the game: counts what a launch logs beyond plain lines and warnings, for as long
+/// For the tools that play the game unattended: counts what a launch logs beyond plain lines and warnings, for as long
 /// as it lives, and keeps the first of it.
 class LogWatch {
 public:
-    LogWatch();
+    /// With `echo`, also prints each of these records on stderr as it comes, for a person who watches a long run.
+    explicit LogWatch(bool echo = false);
+
+    /// How many exceptions, assertions and errors were logged.
+    int count() const { return _exceptions + _errors; }
 
     /// Throws when an exception or an assertion was logged.
     void throwOnExceptions() const;
