@@ -1,12 +1,15 @@
 # Shared by ./play and ./test, which source it from the project's folder.
 
+# install_packages [--to-play]: installs what tools/packages.txt lists and is missing. To play, the tools that only the
+# tests run, listed last, are left out.
 install_packages() {
     if ! command -v dpkg-query >/dev/null; then
         echo "This is not a Debian system: make sure that what tools/packages.txt lists is installed." >&2
         return
     fi
-    local package missing=() as_root=()
-    for package in $(sed 's/#.*//' tools/packages.txt); do
+    local package missing=() as_root=() wanted='s/#.*//'
+    [[ ${1:-} == --to-play ]] && wanted="/^# Only for .\/test/,\$d; $wanted"
+    for package in $(sed "$wanted" tools/packages.txt); do
         [[ $(dpkg-query -W -f '${db:Status-Abbrev}' "$package" 2>/dev/null) == *ii* ]] || missing+=("$package")
     done
     ((${#missing[@]})) || return 0
