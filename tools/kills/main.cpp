@@ -183,7 +183,9 @@ int playOnABadDisk(const fs::path& data) {
     fs::create_directories(data);
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
         mount("tmpfs", data.c_str(), "tmpfs", 0, "size=8m") != 0) {
-        fmt::print("The full and read-only disks were skipped: making a file system here needs root ({}).\n",
+        // Unsharing needs root; making "/" private also needs it to be a mount point, which it is not in a chroot.
+        fmt::print("The full and read-only disks were skipped: this process cannot mount a file system of its own "
+                   "here ({}).\n",
                    std::strerror(errno));
         return 0;
     }
