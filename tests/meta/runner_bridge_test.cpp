@@ -64,7 +64,7 @@ TEST_F(RunnerBridgeTest, BothPopupsOpenBeforeTheRunAndCanBeDeclined) {
     boot();
     level() = 4;
     Preferences::setInt(Bridge::Key_FullMagazineNotificationShownCount, 2);
-    ASSERT_TRUE(stepUntil([] { return shows("BASE UNLOCKED"); }));
+    ASSERT_TRUE(stepUntil([] { return shows("TOWN UNLOCKED"); }));
     EXPECT_TRUE(saved().isMetaPopupShow);
     tapButton("Later");
     ASSERT_TRUE(stepUntil([] { return shows("MAGAZINE FULL"); }));
