@@ -22,6 +22,7 @@ ScriptedGame::~ScriptedGame() = default;
 void ScriptedGame::step(int frames) {
     using Clock = std::chrono::steady_clock;
     for (int i = 0; i < frames; ++i) {
+        if (_pace) _pace->wait(60);
         const auto begin = Clock::now();
         _application.frame(1.0 / 60);
         if (_drawsEveryFrame) safely([this] { draw(Quality::Live); });

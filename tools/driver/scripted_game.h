@@ -3,8 +3,10 @@
 #include "app/application.h"
 #include "engine/core/math.h"
 #include "engine/render/frame.h"
+#include "platform/frame_limiter.h"
 
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,6 +32,8 @@ public:
     Application& application() { return _application; }
 
     void step(int frames = 1);
+    /// From now on each frame lasts at least 1/60 s of real time, as for a player: for listening to the game.
+    void holdToRealTime() { _pace.emplace(); }
     /// Steps until the condition holds, and answers whether it did within `maxFrames`.
     bool stepUntil(const std::function<bool()>& condition, int maxFrames);
 
@@ -53,6 +57,7 @@ private:
     std::unique_ptr<Window> _window; // before the application, which may still free textures as it goes
     Application _application;
     bool _drawsEveryFrame;
+    std::optional<FrameLimiter> _pace;
     Stats _stats;
 };
 

@@ -55,7 +55,9 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
     const QuietStandardError quiet;
     ALCdevice* device = alcOpenDevice(nullptr);
     if (!device) return nullptr;
-    ALCcontext* context = alcCreateContext(device, nullptr);
+    // Where many sounds stack, the limiter turns the whole mix down for a moment instead of flattening its peaks.
+    const ALCint attributes[] = {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, 0};
+    ALCcontext* context = alcCreateContext(device, attributes);
     if (!context) {
         alcCloseDevice(device);
         return nullptr;
@@ -63,6 +65,9 @@ std::unique_ptr<AudioDevice> AudioDevice::open() {
     alcMakeContextCurrent(context);
     alDistanceModel(AL_NONE);
     std::unique_ptr<AudioDevice> result(new AudioDevice);
+    ALCint limited = ALC_FALSE;
+    alcGetIntegerv(device, ALC_OUTPUT_LIMITER_SOFT, 1, &limited);
+    result->_limited = limited == ALC_TRUE;
     for (Channel& channel : result->_channels) alGenSources(1, &channel.source);
     return result;
 }

@@ -36,6 +36,8 @@ public:
     void setGain(float gain);
     /// Restarts the output in place; the voices go on. False when the device is lost.
     bool reset();
+    /// Whether the output limits the mix, so that stacked sounds do not clip. The machine's settings can refuse it.
+    bool limited() const { return _limited; }
 
 private:
     struct Channel {
@@ -51,6 +53,7 @@ private:
 
     std::array<Channel, kVoiceLimit> _channels;
     std::map<Samples, unsigned> _buffers;
+    bool _limited = false;
 };
 
 } // namespace ys

@@ -10,6 +10,8 @@ bool AudioOutput::open() {
     _device.reset();
     _device = AudioDevice::open();
     if (!_device && _generation == 0) Log::warning("No sound device could be opened: the game plays silently.");
+    if (_device && !_device->limited() && _generation == 0)
+        Log::warning("The sound output has no limiter: where many sounds stack, they may clip.");
     ++_generation;
     setVolume(_volume);
     if (_device && !_renderer.joinable()) renderSoundsAhead();

@@ -6,7 +6,10 @@
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
 
+#include <cstring>
 #include <fstream>
+#include <functional>
+#include <span>
 #include <thread>
 
 namespace ys {
@@ -26,6 +29,50 @@ protected:
     }
 
     Handle<AudioSource> source;
+};
+
+/// The sound library's own file output stands in for a speaker, as 16-bit stereo. Each opening of the output starts
+/// the file afresh. The library reads its settings once, so all tests share one.
+class Recording {
+public:
+    static const Recording& shared() {
+        static const Recording recording;
+        return recording;
+    }
+
+private:
+    Recording() {
+        std::ofstream(_config) << "[general]\nsample-type=int16\nchannels=stereo\ndither=false\n[wave]\nfile="
+                               << _file.string() << "\n";
+        setenv("ALSOFT_CONF", _config.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+    }
+
+public:
+    /// What the file holds so far, both channels in turn.
+    std::vector<std::int16_t> samples() const {
+        std::ifstream file(_file, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator(file), {}};
+        const size_t data = bytes.find("data");
+        if (data == std::string::npos || bytes.size() < data + 8) return {};
+        std::vector<std::int16_t> result((bytes.size() - data - 8) / 2);
+        std::memcpy(result.data(), bytes.data() + data + 8, result.size() * 2);
+        return result;
+    }
+
+    /// Waits up to four seconds until the file holds `count` samples that meet the condition.
+    bool waitFor(size_t count, const std::function<bool(std::span<const std::int16_t>)>& condition) const {
+        for (int attempt = 0; attempt < 200; ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            const auto heard = samples();
+            if (heard.size() >= count && condition(heard)) return true;
+        }
+        return false;
+    }
+
+private:
+    TempFolder _folder;
+    std::filesystem::path _config = _folder.path() / "output.conf", _file = _folder.path() / "heard.wav";
 };
 
 TEST_F(Audio, EverySoundIsEvenlyLoudAndNeitherClipsNorClicks) {
@@ -67,20 +114,11 @@ TEST_F(Audio, SourcesKeepRealTimeWithoutADevice) {
 }
 
 TEST_F(Audio, RestartingOrReopeningTheOutputCutsNoSound) {
-    // The library's own file output stands in for a speaker; each opening starts the file afresh.
-    const TempFolder folder;
-    const auto config = folder.path() / "output.conf", recording = folder.path() / "heard.wav";
-    std::ofstream(config) << "[general]\nsample-type=int16\ndither=false\n[wave]\nfile=" << recording.string() << "\n";
-    setenv("ALSOFT_CONF", config.c_str(), 1);
-    setenv("ALSOFT_DRIVERS", "wave", 1);
+    const Recording& recording = Recording::shared();
     const auto soundArrives = [&] {
-        for (int attempt = 0; attempt < 200; ++attempt) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            std::ifstream file(recording, std::ios::binary);
-            if (std::count_if(std::istreambuf_iterator(file), {}, [](char byte) { return byte != 0; }) > 2000)
-                return true;
-        }
-        return false;
+        return recording.waitFor(0, [](std::span<const std::int16_t> heard) {
+            return std::ranges::count_if(heard, [](std::int16_t sample) { return sample != 0; }) > 1000;
+        });
     };
 
     auto& output = systemOf<AudioOutput>();
@@ -93,6 +131,34 @@ TEST_F(Audio, RestartingOrReopeningTheOutputCutsNoSound) {
     ASSERT_TRUE(output.open());
     EXPECT_NEAR(framesUntilSilent(), 20, 1);
     EXPECT_TRUE(soundArrives());
+}
+
+TEST_F(Audio, EveryVoiceAtOnceIsLimitedInsteadOfClipped) {
+    const Recording& recording = Recording::shared();
+    auto& output = systemOf<AudioOutput>();
+    ASSERT_TRUE(output.open());
+    EXPECT_TRUE(output.device()->limited());
+
+    // Each alone peaks near full scale, so that a dozen together would be flattened for most of their length.
+    Content::provide("sounds/blast", R"({"loudness": -8, "layers": [{"pitch": "A3", "length": 0.4, "hold": 0.3}]})");
+    const size_t start = recording.samples().size();
+    for (int voice = 0; voice < AudioDevice::kVoiceLimit; ++voice)
+        spawn(R"({"AudioSource": {"clip": "blast", "playOnAwake": true}})");
+    const size_t length = 2 * synth::kSampleRate / 2; // half a second of stereo
+    ASSERT_TRUE(recording.waitFor(start + length, [](auto) { return true; }));
+
+    const std::vector<std::int16_t> recorded = recording.samples();
+    const auto heard = std::span(recorded).subspan(start, length);
+    EXPECT_GT(std::abs(std::ranges::max(heard, {}, [](std::int16_t sample) { return std::abs(sample); })), 16000);
+    // The limiter lets a crest touch full scale now and then; clipping flattens peaks for hundreds of samples.
+    const auto atFullScale = [](std::int16_t sample) { return std::abs(sample) >= 32767; };
+    EXPECT_LT(std::ranges::count_if(heard, atFullScale), std::ssize(heard) / 20);
+    int flat = 0, longestFlat = 0; // samples of one channel in a row
+    for (size_t i = 0; i < heard.size(); i += 2) {
+        flat = atFullScale(heard[i]) ? flat + 1 : 0;
+        longestFlat = std::max(longestFlat, flat);
+    }
+    EXPECT_LE(longestFlat, 5);
 }
 
 } // namespace
