@@ -160,17 +160,33 @@ TEST_F(Campaign, BossAndBonusLevelsTakeTurnsAndHoldWhatTheyPromise) {
 }
 
 /// Each level played builds its own template. Once the next one replaces it, nothing of it may stay behind, or a long
-/// launch grows with every level: a data asset written in place in a piece's template, say, is read anew at the
-/// place of each level that holds the piece.
-TEST_F(Campaign, BuildingALevelLeavesNothingBehind) {
+/// launch grows with every level. Levels 22 to 100 meet every piece and build its template for good; answers how many
+/// objects 101 to 180 leave behind.
+int objectsLeftByLaterLevels(const std::vector<Handle<LevelSO>>& levels) {
     const auto build = [&](int first, int last) {
         for (int number = first; number <= last; ++number) levels[number]->levelTemplate();
         levels[21]->levelTemplate(); // so that the same one is kept afterwards
     };
-    build(22, 100); // meets every piece, and builds its template for good
+    build(22, 100);
     const int alive = Object::aliveCount();
     build(101, 180);
-    EXPECT_EQ(Object::aliveCount(), alive);
+    return Object::aliveCount() - alive;
+}
+
+TEST_F(Campaign, BuildingALevelLeavesNothingBehind) {
+    EXPECT_EQ(objectsLeftByLaterLevels(levels), 0);
+}
+
+/// A data asset written in place in a template that every level's track extends, many times over, stands at a new
+/// place in each level: it must still be read only once.
+TEST_F(Campaign, AnAssetWrittenInPlaceInATrackTemplateIsReadOnce) {
+    const std::string road = "templates/surroundings/road";
+    const std::string original = Content::document(road).text();
+    Content::provide("templates/test/road", original);
+    Content::provide(road, R"({"extends": "test/road", "children": [{"name": "Sway", "Animator": {"controller": {
+        "type": "AnimatorController", "states": {"still": {"clip": {"length": 1, "tracks": {}}}}}}}]})");
+    EXPECT_EQ(objectsLeftByLaterLevels(levels), 0);
+    Content::provide(road, original);
 }
 
 } // namespace

@@ -75,6 +75,21 @@ const Row rows[] = {
      "",
      "",
      {{"levels.first.templates", 0}, {"levels.between.templates", 0}, {"levels.last.templates", 0}}},
+    {"memory drawn (--only levels-drawn): first level / after one stretch / after two",
+     "",
+     "MB",
+     {{"levels.drawn.first.memory", 0}, {"levels.drawn.between.memory", 0}, {"levels.drawn.last.memory", 0}}},
+    {"  growth over the second stretch: memory", "flat", "MB", {{"levels.drawn.growth.memory", 2}}},
+    {"  atlas pages: first level / after one stretch / after two",
+     "",
+     "",
+     {{"levels.drawn.first.atlasPages", 0},
+      {"levels.drawn.between.atlasPages", 0},
+      {"levels.drawn.last.atlasPages", 0}}},
+    {"  pictures on the atlas: the same",
+     "",
+     "",
+     {{"levels.drawn.first.pictures", 0}, {"levels.drawn.between.pictures", 0}, {"levels.drawn.last.pictures", 0}}},
     {"clean build", "600 s", "s", {{"build.clean", 600}}},
     {"rebuild after one .cpp", "15 s", "s", {{"build.oneFile", 15}}},
     {"./test once built", "300 s", "s", {{"build.tests", 300}}},
@@ -142,7 +157,7 @@ int main(int argc, char** argv) {
         }
         fmt::print("Level {}, {} levels for memory, on {}.\n\n", setup.level, setup.levelCount, machineName());
         for (const std::string& name : scenarioNames()) {
-            if (!only.empty() && std::ranges::find(only, name) == only.end()) continue;
+            if (only.empty() ? onlyOnRequest(name) : std::ranges::find(only, name) == only.end()) continue;
             setup.dataDir = (scratch / name).string();
             all.merge(measureApart(name, setup));
         }

@@ -4,6 +4,7 @@
 #include "driver/bot/level_jump.h"
 #include "driver/interface.h"
 #include "driver/scripted_game.h"
+#include "engine/canvas/sprite.h"
 #include "engine/content/template_store.h"
 #include "engine/render/frame.h"
 #include "engine/render/model.h"
@@ -324,10 +325,15 @@ float megabytesInUse() {
 struct Census {
     float megabytes = 0;
     int menuObjects = 0, runObjects = 0, allObjects = 0, models = 0, templates = 0;
+    Sprite::AtlasUse atlas;
 };
 
 /// A second into the run, the pools are filled and the first shots are in flight.
 constexpr int runGlances = 15;
+
+/// Drawn, the levels are played at six pictures a second of play: whatever stays on screen for a sixth of a second is
+/// drawn, in a tenth of the time that drawing every frame takes with the software renderer.
+constexpr int drawnEvery = 10;
 
 /// Long enough for the idle bullets of kinds that the level before fired to be destroyed, one by one.
 constexpr int settleFrames = 6 * 60;
@@ -340,7 +346,8 @@ Census takeCensus(ScriptedGame& game, Bot& bot, int level) {
                   .menuObjects = objectsBesideTheEndGame(),
                   .allObjects = Object::aliveCount(),
                   .models = loadedModelCount(),
-                  .templates = systemOf<TemplateStore>().builtCount()};
+                  .templates = systemOf<TemplateStore>().builtCount(),
+                  .atlas = Sprite::atlasUse()};
     int glances = 0;
     bot.onGlance = [&] {
         if (GameManager::gameState() == GameState::GamePlay && ++glances == runGlances)
@@ -363,21 +370,26 @@ void play(ScriptedGame& game, Bot& bot, int levels) {
 
 /// Plays twice as many levels as the setup says in one launch, and compares the start menu and the run of one level
 /// before, between and after. The first stretch meets every era and builds its models once; the second must add
-/// nothing.
-Results levels(const Setup& setup) {
-    ScriptedGame game(optionsFor(setup, false));
+/// nothing. Drawn, the pictures, the atlas pages and the render targets of what is shown count in the memory too.
+Results levels(const Setup& setup, bool drawn) {
+    ScriptedGame game(optionsFor(setup, drawn));
+    game.drawEvery(drawnEvery);
     game.application().start();
     Bot bot(game, PlayStyle::good);
     constexpr int warmUp = 5, compared = 3;
     play(game, bot, warmUp);
     Results results;
+    const std::string prefix = drawn ? "levels.drawn" : "levels";
     const auto note = [&](std::string_view when, const Census& census) {
-        results[fmt::format("levels.{}.memory", when)] = census.megabytes;
-        results[fmt::format("levels.{}.menuObjects", when)] = census.menuObjects;
-        results[fmt::format("levels.{}.runObjects", when)] = census.runObjects;
-        results[fmt::format("levels.{}.allObjects", when)] = census.allObjects;
-        results[fmt::format("levels.{}.models", when)] = census.models;
-        results[fmt::format("levels.{}.templates", when)] = census.templates;
+        results[fmt::format("{}.{}.memory", prefix, when)] = census.megabytes;
+        results[fmt::format("{}.{}.menuObjects", prefix, when)] = census.menuObjects;
+        results[fmt::format("{}.{}.runObjects", prefix, when)] = census.runObjects;
+        results[fmt::format("{}.{}.allObjects", prefix, when)] = census.allObjects;
+        results[fmt::format("{}.{}.models", prefix, when)] = census.models;
+        results[fmt::format("{}.{}.templates", prefix, when)] = census.templates;
+        if (!drawn) return;
+        results[fmt::format("{}.{}.atlasPages", prefix, when)] = census.atlas.pages;
+        results[fmt::format("{}.{}.pictures", prefix, when)] = census.atlas.pictures;
     };
     const Census first = takeCensus(game, bot, compared);
     note("first", first);
@@ -389,20 +401,24 @@ Results levels(const Setup& setup) {
     play(game, bot, setup.levelCount);
     const Census last = takeCensus(game, bot, compared);
     note("last", last);
-    results["levels.growth.first.memory"] = between.megabytes - first.megabytes;
-    results["levels.growth.memory"] = last.megabytes - between.megabytes;
-    results["levels.growth.menuObjects"] = last.menuObjects - between.menuObjects;
-    results["levels.growth.runObjects"] = last.runObjects - between.runObjects;
-    results["levels.growth.allObjects"] = last.allObjects - between.allObjects;
+    results[prefix + ".growth.first.memory"] = between.megabytes - first.megabytes;
+    results[prefix + ".growth.memory"] = last.megabytes - between.megabytes;
+    results[prefix + ".growth.menuObjects"] = last.menuObjects - between.menuObjects;
+    results[prefix + ".growth.runObjects"] = last.runObjects - between.runObjects;
+    results[prefix + ".growth.allObjects"] = last.allObjects - between.allObjects;
     return results;
 }
 
 } // namespace
 
 const std::vector<std::string>& scenarioNames() {
-    static const std::vector<std::string> names{"launch",        "run",    "run-drawn",    "screens",
-                                                "screens-drawn", "battle", "battle-drawn", "levels"};
+    static const std::vector<std::string> names{"launch", "run",          "run-drawn", "screens",     "screens-drawn",
+                                                "battle", "battle-drawn", "levels",    "levels-drawn"};
     return names;
+}
+
+bool onlyOnRequest(std::string_view name) {
+    return name == "levels-drawn";
 }
 
 Results runScenario(const std::string& name, const Setup& setup) {
@@ -415,7 +431,8 @@ Results runScenario(const std::string& name, const Setup& setup) {
         {"screens-drawn", [](const Setup& s) { return screens(s, true); }},
         {"battle", [](const Setup& s) { return battle(s, false); }},
         {"battle-drawn", [](const Setup& s) { return battle(s, true); }},
-        {"levels", levels},
+        {"levels", [](const Setup& s) { return levels(s, false); }},
+        {"levels-drawn", [](const Setup& s) { return levels(s, true); }},
     };
     return scenarios.at(name)(setup);
 }

@@ -14,8 +14,11 @@ struct Setup {
     std::string picture;  // where the drawn run leaves a picture of itself, if anywhere
 };
 
-/// launch, run, run-drawn, screens, screens-drawn, battle, battle-drawn, levels. "busiest" finds the level.
+/// launch, run, run-drawn, screens, screens-drawn, battle, battle-drawn, levels, levels-drawn. "busiest" finds the
+/// level.
 const std::vector<std::string>& scenarioNames();
+/// Whether it is played only when asked for by name: levels-drawn plays for most of an hour.
+bool onlyOnRequest(std::string_view name);
 
 /// Plays one scenario in this process, which it leaves unfit for another.
 Results runScenario(const std::string& name, const Setup& setup);

@@ -5,6 +5,7 @@
 #include "engine/input/screen.h"
 #include "platform/window.h"
 
+#include <algorithm>
 #include <chrono>
 
 namespace ys {
@@ -13,8 +14,8 @@ Vec2 flipY(Vec2 point) {
     return {point.x, Screen::size().y - point.y};
 }
 
-ScriptedGame::ScriptedGame(const Options& options) : _application(options), _drawsEveryFrame(options.render) {
-    if (_drawsEveryFrame) window();
+ScriptedGame::ScriptedGame(const Options& options) : _application(options), _draws(options.render) {
+    if (_draws) window();
 }
 
 ScriptedGame::~ScriptedGame() = default;
@@ -25,9 +26,16 @@ void ScriptedGame::step(int frames) {
         if (_pace) _pace->wait(60);
         const auto begin = Clock::now();
         _application.frame(1.0 / 60);
-        if (_drawsEveryFrame) safely([this] { draw(Quality::Live); });
+        if (_draws && ++_framesUndrawn >= _drawInterval) {
+            _framesUndrawn = 0;
+            safely([this] { draw(Quality::Live); });
+        }
         _stats.frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - begin).count());
     }
+}
+
+void ScriptedGame::drawEvery(int frames) {
+    _drawInterval = std::max(frames, 1);
 }
 
 bool ScriptedGame::stepUntil(const std::function<bool()>& condition, int maxFrames) {

@@ -47,6 +47,9 @@ public:
     void drag(Vec2 from, Vec2 to, int frames);
 
     void screenshot(const std::string& path);
+    /// When the options ask for drawing, draws only every `frames`th frame from now on: for long stretches whose
+    /// pictures matter and not their frame times. Frame times then leave most of the drawing out.
+    void drawEvery(int frames);
     /// What was measured since the last call.
     Stats takeStats() { return std::exchange(_stats, {}); }
 
@@ -56,7 +59,9 @@ private:
 
     std::unique_ptr<Window> _window; // before the application, which may still free textures as it goes
     Application _application;
-    bool _drawsEveryFrame;
+    bool _draws;
+    int _drawInterval = 1;
+    int _framesUndrawn = 0;
     std::optional<FrameLimiter> _pace;
     Stats _stats;
 };

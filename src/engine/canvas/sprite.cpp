@@ -233,4 +233,10 @@ void Sprite::releaseTextures() {
     }
 }
 
+Sprite::AtlasUse Sprite::atlasUse() {
+    const Library& shared = library();
+    const auto onAtlas = [](const auto& named) { return named.second.region.texture != 0; };
+    return {shared.atlas.pageCount(), int(std::ranges::count_if(shared.entries, onAtlas))};
+}
+
 } // namespace ys

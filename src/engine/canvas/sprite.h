@@ -76,6 +76,11 @@ public:
     static bool drawAhead();
     /// Frees the atlas pages; call it before the GL context goes.
     static void releaseTextures();
+    /// For measuring memory: the atlas pages made so far, and how many pictures they hold.
+    struct AtlasUse {
+        int pages = 0, pictures = 0;
+    };
+    static AtlasUse atlasUse();
 
     struct Entry;
 

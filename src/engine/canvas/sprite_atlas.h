@@ -10,6 +10,7 @@ public:
     SpriteRegion add(const SpritePixels& picture);
     /// Deletes the pages; regions handed out before are void.
     void clear();
+    int pageCount() const { return int(_pages.size()); }
 
 private:
     struct Shelf {

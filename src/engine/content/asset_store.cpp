@@ -15,11 +15,15 @@ public:
         return create(Content::document("data/" + path).root(), path);
     }
 
-    /// One written in place is shared like a file: reading the same text at the same place gives the same asset.
+    /// One written in place is shared like a file: reading the same text gives the same asset, wherever it stands.
+    /// What it holds follows from its text alone. Keyed by place as well, a template that each level extends would
+    /// leave a copy behind for every level built, as a level's places are its own.
     DataAsset& loadInPlace(const Reader& definition) {
-        const std::string key = definition.location() + definition.json().dump();
-        if (const auto found = _byPath.find(key); found != _byPath.end()) return *found->second;
-        return *(_byPath[key] = &create(definition, ""));
+        std::string text = definition.json().dump();
+        if (const auto found = _byText.find(text); found != _byText.end()) return *found->second;
+        DataAsset& asset = create(definition, "");
+        _byText.emplace(std::move(text), &asset);
+        return asset;
     }
 
 private:
@@ -58,6 +62,7 @@ private:
 
     std::vector<std::unique_ptr<Object>> _assets;
     std::map<std::string, DataAsset*> _byPath;
+    std::map<std::string, DataAsset*> _byText;
 };
 
 namespace {

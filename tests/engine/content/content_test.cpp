@@ -99,6 +99,22 @@ TEST_F(Templates, CopiesRemapInnerReferencesAndShareTheRest) {
     EXPECT_EQ(copy->asset->other->size, 3);
 }
 
+/// A template's places differ in every tree that extends it, so an asset written in place goes by its text alone.
+TEST_F(Templates, AnAssetWrittenInPlaceIsSharedByItsText) {
+    ys::Content::provide("templates/test/holder", R"({"Sample": {"asset": {"type": "SampleAsset", "size": 3}}})");
+    const auto assetOf = [](std::string_view json, std::string_view path) {
+        return spawn(json)->find(path)->getComponent<Sample>()->asset;
+    };
+    const auto first = assetOf(R"({"children": [{"name": "A", "extends": "test/holder"}]})", "A");
+    EXPECT_EQ(first->size, 3);
+    EXPECT_EQ(assetOf(R"({"children": [{"name": "B", "children": [{"name": "C", "extends": "test/holder"}]}]})", "B/C"),
+              first);
+    EXPECT_EQ(assetOf(R"({"children": [{"name": "D", "Sample": {"asset": {"type": "SampleAsset", "size": 3}}}]})", "D"),
+              first);
+    EXPECT_NE(assetOf(R"({"children": [{"name": "E", "Sample": {"asset": {"type": "SampleAsset", "size": 4}}}]})", "E"),
+              first);
+}
+
 TEST_F(Templates, MistakesNameTheFileAndThePath) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"children": [{"name": "A", "Nope": {}}]})", "/A.Nope: unknown component"},
