@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <curl/curl.h>
-#include <ifaddrs.h>
-#include <net/if.h>
 
 namespace ys {
 namespace {
@@ -154,19 +152,6 @@ void Http::poll(int waitMilliseconds) {
 
 int Http::pending() {
     return inFlight;
-}
-
-bool Http::isReachable() {
-    ifaddrs* list = nullptr;
-    if (getifaddrs(&list) != 0) {
-        return false;
-    }
-    bool found = false;
-    for (const ifaddrs* entry = list; entry; entry = entry->ifa_next) {
-        found |= (entry->ifa_flags & (IFF_RUNNING | IFF_LOOPBACK)) == IFF_RUNNING;
-    }
-    freeifaddrs(list);
-    return found;
 }
 
 std::string Http::escape(std::string_view text) {

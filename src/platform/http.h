@@ -56,8 +56,6 @@ public:
     static void poll(int waitMilliseconds = 0);
     /// The number of requests in flight.
     static int pending();
-    /// Whether a network interface other than loopback is up. Sends nothing.
-    static bool isReachable();
     /// Percent-encodes all but letters, digits and "-._~".
     static std::string escape(std::string_view text);
 };

@@ -25,7 +25,6 @@ public:
     void crossFade(AnimatorId state, float seconds, float normalizedTime = 0);
     /// Moves the parts now, instead of in the late step.
     void pose();
-    bool hasState(AnimatorId state) const { return _controller && _controller->find(state); }
     /// During a cross-fade, the state that is taking over.
     bool isInState(AnimatorId state) const { return _current.state && _current.state->id == state; }
     /// Of the current state, in seconds.
@@ -34,7 +33,6 @@ public:
     float normalizedTime() const { return _current.state ? _current.time / clipLength() : 0; }
 
     void setFloat(AnimatorId parameter, float value);
-    void setInteger(AnimatorId parameter, int value) { setFloat(parameter, float(value)); }
     void setBool(AnimatorId parameter, bool value) { setFloat(parameter, value); }
     /// Stays set until a state takes it.
     void setTrigger(AnimatorId trigger) { setBool(trigger, true); }

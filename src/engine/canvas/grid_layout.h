@@ -18,8 +18,7 @@ public:
     void setCellSize(Vec2 size) { setProperty(_cellSize, size); }
     Vec2 spacing() const { return _spacing; }
     void setSpacing(Vec2 spacing) { setProperty(_spacing, spacing); }
-    /// 0 takes as many as fit.
-    void setColumns(int columns) { setProperty(_columns, columns); }
+    /// As set, or as many as fit when set to 0.
     int columns() const;
 
 private:

@@ -20,7 +20,6 @@ public:
     void setText(std::string_view text);
     void setTextWithoutNotify(std::string_view text);
 
-    bool isFocused() const { return _focused; }
     void activate();
     void deactivate();
 

@@ -13,19 +13,12 @@ public:
     int layoutPriority() const override { return 2; }
 
     bool ignoreLayout() const { return _ignoreLayout; }
-    void setIgnoreLayout(bool value) { change(_ignoreLayout, value); }
     float minWidth() const { return _minWidth; }
-    void setMinWidth(float value) { change(_minWidth, value); }
     float minHeight() const { return _minHeight; }
-    void setMinHeight(float value) { change(_minHeight, value); }
     float preferredWidth() const { return _preferredWidth; }
     void setPreferredWidth(float value) { change(_preferredWidth, value); }
     float preferredHeight() const { return _preferredHeight; }
-    void setPreferredHeight(float value) { change(_preferredHeight, value); }
     float flexibleWidth() const { return _flexibleWidth; }
-    void setFlexibleWidth(float value) { change(_flexibleWidth, value); }
-    float flexibleHeight() const { return _flexibleHeight; }
-    void setFlexibleHeight(float value) { change(_flexibleHeight, value); }
 
 private:
     void onEnable() override { Layout::markDirty(object()); }

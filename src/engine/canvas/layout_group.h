@@ -20,9 +20,6 @@ public:
     virtual void setLayoutVertical() = 0;
 
     const Padding& padding() const { return _padding; }
-    void setPadding(const Padding& padding) { setProperty(_padding, padding); }
-    Alignment childAlignment() const { return _childAlignment; }
-    void setChildAlignment(Alignment alignment) { setProperty(_childAlignment, alignment); }
     RectTransform& rectTransform() const { return RectTransform::of(object()); }
 
 protected:

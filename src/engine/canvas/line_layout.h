@@ -16,20 +16,6 @@ public:
 
     float spacing() const { return _spacing; }
     void setSpacing(float value) { setProperty(_spacing, value); }
-    bool childControlWidth() const { return _childControlWidth; }
-    void setChildControlWidth(bool value) { setProperty(_childControlWidth, value); }
-    bool childControlHeight() const { return _childControlHeight; }
-    void setChildControlHeight(bool value) { setProperty(_childControlHeight, value); }
-    bool childForceExpandWidth() const { return _childForceExpandWidth; }
-    void setChildForceExpandWidth(bool value) { setProperty(_childForceExpandWidth, value); }
-    bool childForceExpandHeight() const { return _childForceExpandHeight; }
-    void setChildForceExpandHeight(bool value) { setProperty(_childForceExpandHeight, value); }
-    bool childScaleWidth() const { return _childScaleWidth; }
-    void setChildScaleWidth(bool value) { setProperty(_childScaleWidth, value); }
-    bool childScaleHeight() const { return _childScaleHeight; }
-    void setChildScaleHeight(bool value) { setProperty(_childScaleHeight, value); }
-    bool reverseArrangement() const { return _reverseArrangement; }
-    void setReverseArrangement(bool value) { setProperty(_reverseArrangement, value); }
 
 protected:
     /// 0 for a row, 1 for a column.

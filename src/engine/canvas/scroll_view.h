@@ -18,7 +18,6 @@ public:
     void onEndDrag(const PointerEvent& event) override;
 
     Handle<RectTransform> content() const { return _content; }
-    void setContent(RectTransform* content) { _content = content; }
     /// The content's parent.
     RectTransform& viewport() const;
 
@@ -27,8 +26,6 @@ public:
     void setNormalizedPosition(Vec2 position);
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     void setVerticalNormalizedPosition(float position) { setNormalized(1, position); }
-    float horizontalNormalizedPosition() const { return normalizedPosition().x; }
-    void setHorizontalNormalizedPosition(float position) { setNormalized(0, position); }
     /// The normalised position that brings an item of the content as near to the middle as the ends allow.
     Vec2 positionCentring(const RectTransform& item) const;
 

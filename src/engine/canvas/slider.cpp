@@ -34,12 +34,6 @@ void Slider::setValue(float value) {
     if (_value != before) onValueChanged(_value);
 }
 
-void Slider::setRange(float min, float max) {
-    _min = min;
-    _max = max;
-    setValue(_value);
-}
-
 void Slider::setValueWithoutNotify(float value) {
     _value = clamp(_wholeNumbers ? roundEven(value) : value, _min, _max);
     const float fraction = normalizedValue();

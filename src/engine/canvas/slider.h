@@ -22,7 +22,6 @@ public:
     void setNormalizedValue(float fraction) { setValue(lerp(_min, _max, fraction)); }
     float minValue() const { return _min; }
     float maxValue() const { return _max; }
-    void setRange(float min, float max);
 
     Signal<float> onValueChanged;
 

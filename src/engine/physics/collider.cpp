@@ -102,12 +102,6 @@ void SphereCollider::fields(Fields& f) {
     f("center", _center)("radius", _radius);
 }
 
-void SphereCollider::setSphere(Vec3 center, float radius) {
-    _center = center;
-    _radius = radius;
-    shapeChanged();
-}
-
 Collider::Geometry SphereCollider::makeGeometry() const {
     return {makeSphereShape(_radius), _center};
 }

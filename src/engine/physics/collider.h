@@ -56,7 +56,6 @@ public:
 
     Vec3 center() const { return box().center(); }
     Vec3 size() const { return box().size(); }
-    void setCenter(Vec3 center) { setBox(center, size()); }
     void setSize(Vec3 size) { setBox(center(), size); }
     void setBox(Vec3 center, Vec3 size);
 
@@ -74,7 +73,6 @@ public:
 
     Vec3 center() const { return _center; }
     float radius() const { return _radius; }
-    void setSphere(Vec3 center, float radius);
 
 private:
     Geometry makeGeometry() const override;

@@ -33,11 +33,6 @@ void RigidBody::setKinematic(bool isKinematic) {
     updateSimulation();
 }
 
-void RigidBody::setUseGravity(bool useGravity) {
-    _useGravity = useGravity;
-    _pushed = true;
-}
-
 void RigidBody::setVelocity(Vec3 velocity) {
     if (_isKinematic) return;
     _velocity = velocity;

@@ -20,12 +20,10 @@ public:
     bool isKinematic() const { return _isKinematic; }
     void setKinematic(bool isKinematic);
     bool useGravity() const { return _useGravity; }
-    void setUseGravity(bool useGravity);
     float mass() const { return _mass; }
 
     Vec3 velocity() const { return _velocity; }
     void setVelocity(Vec3 velocity);
-    Vec3 angularVelocity() const { return _angularVelocity; } ///< Radians a second.
     void setAngularVelocity(Vec3 angularVelocity);
 
     void addForce(Vec3 force, ForceMode mode = ForceMode::Force);

@@ -29,7 +29,6 @@ public:
     /// The names from the top down, joined by "/".
     std::string path() const;
     const std::string& tag() const { return _tag; }
-    void setTag(std::string_view tag) { _tag = tag; }
     bool hasTag(std::string_view tag) const { return _tag == tag; }
     int layer() const { return _layer; }
     void setLayer(int layer) { _layer = layer; }

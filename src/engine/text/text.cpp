@@ -43,24 +43,12 @@ void Text::setText(std::string_view text) {
     if (text != _text) change(_text, std::string(text));
 }
 
-void Text::setFontSize(float size) {
-    change(_size, size);
-}
-
 void Text::setWrap(bool wrap) {
     change(_wrap, wrap);
 }
 
-void Text::setBestFit(bool bestFit) {
-    change(_bestFit, bestFit);
-}
-
 void Text::setRichText(bool richText) {
     change(_richText, richText);
-}
-
-void Text::setAlignment(Alignment alignment) {
-    change(_alignment, alignment);
 }
 
 std::string Text::plainText() const {

@@ -24,13 +24,9 @@ public:
     std::string plainText() const;
 
     float fontSize() const { return _size; }
-    void setFontSize(float size);
     void setWrap(bool wrap);
-    /// Shrinks the text until it fits its rectangle. On by default.
-    void setBestFit(bool bestFit);
     /// Off: tags are ordinary text.
     void setRichText(bool richText);
-    void setAlignment(Alignment alignment);
 
     /// Unwrapped, at the full font size.
     float preferredWidth() const;
