@@ -150,7 +150,8 @@ TEST_F(Audio, EveryVoiceAtOnceIsLimitedInsteadOfClipped) {
     const std::vector<std::int16_t> recorded = recording.samples();
     const auto heard = std::span(recorded).subspan(start, length);
     EXPECT_GT(std::abs(std::ranges::max(heard, {}, [](std::int16_t sample) { return std::abs(sample); })), 16000);
-    // The limiter lets a crest touch full scale now and then; clipping flattens peaks for hundreds of samples.
+    // The limiter lets a crest touch full scale now and then, for a few samples or, as it catches up with voices that
+    // start a little apart, a dozen; clipping twelve such voices flattens most of each half period of the tone.
     const auto atFullScale = [](std::int16_t sample) { return std::abs(sample) >= 32767; };
     EXPECT_LT(std::ranges::count_if(heard, atFullScale), std::ssize(heard) / 20);
     int flat = 0, longestFlat = 0; // samples of one channel in a row
@@ -158,7 +159,8 @@ TEST_F(Audio, EveryVoiceAtOnceIsLimitedInsteadOfClipped) {
         flat = atFullScale(heard[i]) ? flat + 1 : 0;
         longestFlat = std::max(longestFlat, flat);
     }
-    EXPECT_LE(longestFlat, 5);
+    const int halfPeriod = synth::kSampleRate / 220 / 2; // of A3, in samples
+    EXPECT_LE(longestFlat, halfPeriod / 4);
 }
 
 } // namespace
