@@ -32,9 +32,10 @@ void play(const Options& options) {
         if (events.lowMemory) engine.notifyLowMemory();
 
         // In the background the game stands still, as on a phone.
+        const auto began = std::chrono::steady_clock::now();
         if (engine.focused()) application.frame(seconds);
         if (window->isMinimized()) continue;
-        safely([] { drawFrame(Screen::viewport()); });
+        safely([began] { drawFrame(Screen::viewport(), Quality::Live, began); });
         window->setVerticalSync(engine.verticalSync);
         window->present();
     }

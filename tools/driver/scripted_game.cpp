@@ -28,7 +28,7 @@ void ScriptedGame::step(int frames) {
         _application.frame(1.0 / 60);
         if (_draws && ++_framesUndrawn >= _drawInterval) {
             _framesUndrawn = 0;
-            safely([this] { draw(Quality::Live); });
+            safely([this, begin] { draw(Quality::Live, begin); });
         }
         _stats.frameMs.push_back(std::chrono::duration<float, std::milli>(Clock::now() - begin).count());
     }
@@ -80,9 +80,9 @@ Window& ScriptedGame::window() {
     return *_window;
 }
 
-void ScriptedGame::draw(Quality quality) {
+void ScriptedGame::draw(Quality quality, std::optional<std::chrono::steady_clock::time_point> frameBegan) {
     Window& surface = window();
-    const auto drawn = drawFrame(Screen::viewport(), quality);
+    const auto drawn = drawFrame(Screen::viewport(), quality, frameBegan);
     surface.finish();
     _stats.drawCalls = std::max(_stats.drawCalls, drawn.drawCalls);
     _stats.triangles = std::max(_stats.triangles, drawn.triangles);

@@ -55,7 +55,7 @@ public:
 
 private:
     Window& window();
-    void draw(Quality quality);
+    void draw(Quality quality, std::optional<std::chrono::steady_clock::time_point> frameBegan = {});
 
     std::unique_ptr<Window> _window; // before the application, which may still free textures as it goes
     Application _application;

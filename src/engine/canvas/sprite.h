@@ -35,10 +35,22 @@ struct SpriteRegion {
     glm::vec2 uv(glm::vec2 point) const { return uvBottomLeft + (uvTopRight - uvBottomLeft) * point; }
 };
 
-/// Makes the sprites whose names share a prefix. Both calls get the name without that prefix.
+/// A drawing that GL does on threads of its own while frames go on.
+struct PendingPixels {
+    std::function<bool()> ended;
+    std::function<SpritePixels()> read; // waits for GL when called before the drawing has ended
+};
+
+/// Makes the sprites whose names share a prefix. The calls get the name without that prefix.
 struct SpriteProvider {
     std::function<std::optional<glm::vec2>(std::string_view)> size; // none when unknown; must not need GL
     std::function<SpritePixels(std::string_view)> draw;             // called when shown first or drawn ahead
+    /// When given, the rest of the drawing, which needs no GL context and touches nothing shared, so that a picture
+    /// drawn ahead can be finished on another thread: it gets what draw made.
+    std::function<SpritePixels(SpritePixels)> finish = {};
+    /// When given, drawing ahead uses it in place of draw: it sets GL drawing and gives what tells when that has ended
+    /// and what then reads what draw would have given.
+    std::function<PendingPixels(std::string_view)> start = {};
 };
 
 /// A picture known by name: "icons/money" is assets/sprites/icons/money.svg. "mask:NAME" is the white silhouette of
@@ -54,7 +66,7 @@ public:
     /// Registers the maker of the sprites named `prefix` + anything; the prefix ends in a colon, as "model:" does.
     static void provide(std::string prefix, SpriteProvider provider);
 
-    /// As a field it is its name; null is the empty sprite. A provided picture that content names this way is drawn
+    /// As a field it is its name; null is the empty sprite. A picture that content names this way is put on the atlas
     /// ahead (see drawAhead), as it is likely to be shown.
     void read(const Reader& reader);
     void write(Writer writer) const;
@@ -70,10 +82,15 @@ public:
     SpritePixels pixels() const;
     /// Puts the picture on an atlas page at the first call. The empty sprite gives plain white.
     SpriteRegion region() const;
-    /// Draws one of the provided pictures that content named before it is shown, so that a page or popup finds its
-    /// pictures ready when it first opens: puts the oldest named one that is not yet there on the atlas. Gives false
-    /// when none is left. Reads no file. Needs a GL context.
-    static bool drawAhead();
+    /// Takes one step towards putting the pictures that content named on the atlas before they are shown, so that a
+    /// page or popup finds its pictures ready when it first opens, oldest named first: puts a picture finished on the
+    /// worker thread on the atlas, or starts the next one. A step is only taken when what steps of its kind lately
+    /// cost fits in `spareMs` of the main thread. Gives whether it took one. Needs a GL context.
+    static bool drawAhead(float spareMs = 1e9f);
+    /// Whether a picture that content named is not on the atlas yet.
+    static bool drawingAhead();
+    /// How many pictures were put on the atlas when first shown, not ahead, since launch.
+    static int drawnWhenShown();
     /// Frees the atlas pages; call it before the GL context goes.
     static void releaseTextures();
     /// For measuring memory: the atlas pages made so far, and how many pictures they hold.

@@ -104,33 +104,44 @@ SpriteAtlas::Page SpriteAtlas::makePage(int side) {
     return page;
 }
 
-SpriteRegion SpriteAtlas::add(const SpritePixels& picture) {
-    const KeepBinding keep;
-    SpritePixels cell = withMargin(picture);
+AtlasCell atlasCell(const SpritePixels& picture) {
+    AtlasCell cell{picture.width, picture.height, {withMargin(picture)}};
+    for (int level = 0; level < levelCount; ++level) {
+        if (level > 0) cell.levels.push_back(halved(cell.levels.back()));
+        bleedColour(cell.levels.back());
+    }
+    return cell;
+}
 
+SpriteRegion SpriteAtlas::add(const SpritePixels& picture) {
+    return add(atlasCell(picture));
+}
+
+SpriteRegion SpriteAtlas::add(const AtlasCell& cell) {
+    const KeepBinding keep;
+    const SpritePixels& largest = cell.levels.front();
     std::optional<glm::ivec2> corner;
     size_t index = 0;
     for (; !corner; ++index) {
         if (index == _pages.size()) {
-            const auto needed = std::bit_ceil(static_cast<unsigned>(std::max(cell.width, cell.height)));
+            const auto needed = std::bit_ceil(static_cast<unsigned>(std::max(largest.width, largest.height)));
             _pages.push_back(makePage(std::max(pageSide, static_cast<int>(needed))));
         }
-        corner = _pages[index].reserve(cell.width, cell.height);
+        corner = _pages[index].reserve(largest.width, largest.height);
     }
     const Page& page = _pages[index - 1];
 
     glBindTexture(GL_TEXTURE_2D, page.texture);
     for (int level = 0; level < levelCount; ++level) {
-        if (level > 0) cell = halved(cell);
-        bleedColour(cell);
-        glTexSubImage2D(GL_TEXTURE_2D, level, corner->x >> level, corner->y >> level, cell.width, cell.height, GL_RGBA,
-                        GL_UNSIGNED_BYTE, cell.rgba.data());
+        const SpritePixels& pixels = cell.levels[level];
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner->x >> level, corner->y >> level, pixels.width, pixels.height,
+                        GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
     }
 
     const glm::ivec2 topLeft = *corner + margin;
     const auto side = static_cast<float>(page.side);
-    return {page.texture, glm::vec2(topLeft.x, topLeft.y + picture.height) / side,
-            glm::vec2(topLeft.x + picture.width, topLeft.y) / side};
+    return {page.texture, glm::vec2(topLeft.x, topLeft.y + cell.pictureHeight) / side,
+            glm::vec2(topLeft.x + cell.pictureWidth, topLeft.y) / side};
 }
 
 void SpriteAtlas::clear() {

@@ -4,10 +4,20 @@
 
 namespace ys {
 
+/// A picture made ready for an atlas page, in its cell with a margin and halved for each smaller level. Making one
+/// needs no GL context, so it may be done on another thread.
+struct AtlasCell {
+    int pictureWidth = 0, pictureHeight = 0;
+    std::vector<SpritePixels> levels; // the largest first
+};
+
+AtlasCell atlasCell(const SpritePixels& picture);
+
 /// Packs pictures onto shared, mipmapped texture pages, so that a whole screen draws from one or two textures.
 class SpriteAtlas {
 public:
     SpriteRegion add(const SpritePixels& picture);
+    SpriteRegion add(const AtlasCell& cell);
     /// Deletes the pages; regions handed out before are void.
     void clear();
     int pageCount() const { return int(_pages.size()); }

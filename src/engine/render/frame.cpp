@@ -2,13 +2,16 @@
 
 #include "engine/canvas/canvas_drawing.h"
 #include "engine/canvas/canvas_items.h"
+#include "engine/canvas/expected_cost.h"
 #include "engine/canvas/layout.h"
 #include "engine/canvas/sprite.h"
 #include "engine/render/camera.h"
+#include "engine/render/model_picture.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/renderer.h"
 #include "engine/render/smoothing_choice.h"
+#include "engine/text/font.h"
 
 #include <chrono>
 #include <list>
@@ -18,8 +21,9 @@ namespace {
 
 constexpr float fogCloseness = 0.75f; // of the haze's usual distances
 constexpr Color borderColor = Color::rgb(0x1d2147);
-constexpr float aheadUntil = 12;      // ms: a frame may spend time on pictures wanted later while it ends by then
-constexpr float aheadPatience = 0.9f; // how the expected cost of a picture shrinks with each frame
+// A frame may spend time on pictures and glyphs wanted later while it ends by 12 ms, or, on a machine so busy that
+// frames take longer, while it ends within 3 ms of its usual length, and never after 24 ms.
+constexpr float aheadUntil = 12, aheadSlack = 3, aheadLatest = 24; // ms
 
 using Milliseconds = std::chrono::duration<float, std::milli>;
 
@@ -35,7 +39,9 @@ struct FrameMemory : System {
     DrawList mainList, secondList;
     std::optional<gl::Target> picture;
     std::list<CameraPicture> cameraPictures;
-    float aheadCost = 0; // ms that the next picture drawn ahead may take: the dearest lately
+    ExpectedCost glyphCost;
+    ExpectedCost usualFrame; // ms from a frame's beginning to its drawing ahead
+    int shownFirst = 0;      // pictures and glyphs that were made when first shown, as last counted
 
     const Sky& sky() const {
         const Handle<Sky>& chosen = RenderSettings::current().sky;
@@ -99,28 +105,40 @@ void drawWorld(const Camera& camera, const Viewport& viewport, bool smooth) {
     painter.copy(*memory.picture);
 }
 
-/// Sprites that are named but not shown yet are drawn while the frame has time to spare, one at a time, so that a
-/// page or popup opening for the first time finds its pictures ready and does not stall.
-void drawSpritesAhead(std::chrono::steady_clock::time_point frameBegin, float& expectedCost) {
-    expectedCost *= aheadPatience;
+/// Sprites that are named but not shown yet, and then the glyphs' distance fields, are made while the frame has time
+/// to spare, a step at a time, so that a page or popup opening for the first time finds them ready and does not
+/// stall. A frame that showed something new, as a page does when it opens, adds nothing.
+void drawAhead(std::chrono::steady_clock::time_point frameBegan) {
+    FrameMemory& memory = systemOf<FrameMemory>();
+    const int shownFirst = Sprite::drawnWhenShown() + Font::fieldsMadeWhenDrawn();
+    if (std::exchange(memory.shownFirst, shownFirst) != shownFirst) return;
+    const auto elapsed = [&] { return Milliseconds(std::chrono::steady_clock::now() - frameBegan).count(); };
+    const float until = std::clamp(memory.usualFrame.ms() + aheadSlack, aheadUntil, aheadLatest);
+    memory.usualFrame.record(elapsed());
     for (;;) {
-        const auto start = std::chrono::steady_clock::now();
-        if (Milliseconds(start - frameBegin).count() + expectedCost > aheadUntil) return;
+        const float spare = until - elapsed();
+        if (spare <= 0) return;
         bool drew = false;
-        safely([&] { drew = Sprite::drawAhead(); });
+        safely([&] {
+            drew = Sprite::drawAhead(spare) ||
+                   (memory.glyphCost.ms() <= spare && memory.glyphCost.measure(Font::makeFieldAhead));
+        });
         if (!drew) return;
-        expectedCost = std::max(expectedCost, Milliseconds(std::chrono::steady_clock::now() - start).count());
     }
 }
 
 } // namespace
 
-FrameStats drawFrame(const Viewport& viewport, Quality quality) {
+FrameStats drawFrame(const Viewport& viewport, Quality quality,
+                     std::optional<std::chrono::steady_clock::time_point> frameBegan) {
     if (viewport.width <= 0 || viewport.height <= 0) return {};
     auto& painter = systemOf<Painter>();
     SmoothingChoice& smoothing = systemOf<FrameMemory>().smoothing;
     const bool smooth = quality == Quality::Still || smoothing.smooth();
-    if (quality == Quality::Live) painter.warmUp();
+    if (quality == Quality::Live) {
+        painter.warmUp();
+        warmUpPictures();
+    }
 
     const auto begin = std::chrono::steady_clock::now();
     gl::stats() = {};
@@ -133,12 +151,13 @@ FrameStats drawFrame(const Viewport& viewport, Quality quality) {
     else
         clearBorder();
     drawCanvases(screen, viewport);
-    if (quality == Quality::Live && gl::isSoftware() && !covered) {
+    // A software renderer finishes the frame now, so that its time is known and drawing ahead never waits for it.
+    if (quality == Quality::Live && gl::isSoftware()) {
         glFinish();
-        smoothing.recordFrame(Milliseconds(std::chrono::steady_clock::now() - begin).count());
+        if (!covered) smoothing.recordFrame(Milliseconds(std::chrono::steady_clock::now() - begin).count());
     }
     const FrameStats stats{gl::stats().drawCalls, gl::stats().triangles};
-    if (quality == Quality::Live) drawSpritesAhead(begin, systemOf<FrameMemory>().aheadCost);
+    if (quality == Quality::Live) drawAhead(frameBegan.value_or(begin));
     return stats;
 }
 

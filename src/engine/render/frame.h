@@ -2,6 +2,9 @@
 
 #include "engine/input/screen.h"
 
+#include <chrono>
+#include <optional>
+
 namespace ys {
 
 class Camera;
@@ -17,8 +20,11 @@ enum class Quality {
 };
 
 /// Draws the main camera's picture and then the canvases into the bound framebuffer, which needs a depth buffer;
-/// what lies outside the viewport is cleared. Only this and drawCamera() need a GL context.
-FrameStats drawFrame(const Viewport& viewport, Quality quality = Quality::Live);
+/// what lies outside the viewport is cleared. Only this and drawCamera() need a GL context. A live frame then spends
+/// the time it has to spare, counted from `frameBegan` (when the frame's update began; by default now), on pictures
+/// and glyphs that will be shown later.
+FrameStats drawFrame(const Viewport& viewport, Quality quality = Quality::Live,
+                     std::optional<std::chrono::steady_clock::time_point> frameBegan = {});
 
 /// How many shaders have been compiled since launch. Drawing compiles them all before play begins.
 int compiledShaderCount();

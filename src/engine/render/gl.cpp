@@ -214,6 +214,18 @@ void Target::bind() const {
     glViewport(0, 0, _width, _height);
 }
 
+Fence::Fence() : _sync(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0)) {
+    glFlush();
+}
+
+Fence::~Fence() {
+    glDeleteSync(_sync);
+}
+
+bool Fence::ended() const {
+    return glClientWaitSync(_sync, 0, 0) != GL_TIMEOUT_EXPIRED;
+}
+
 KeepState::KeepState()
     : _framebuffer(integer(GL_DRAW_FRAMEBUFFER_BINDING)), _program(integer(GL_CURRENT_PROGRAM)),
       _texture(integer(GL_TEXTURE_BINDING_2D)), _blendSource(integer(GL_BLEND_SRC_RGB)),

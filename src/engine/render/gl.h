@@ -108,6 +108,22 @@ private:
     int _width, _height, _samples;
 };
 
+/// Marks the commands given so far, and flushes them, so that one can later ask whether GL has carried them out
+/// without waiting for it.
+class Fence {
+public:
+    Fence();
+    ~Fence();
+    Fence(const Fence&) = delete;
+    Fence& operator=(const Fence&) = delete;
+
+    /// Whether the commands before it have ended; never waits.
+    bool ended() const;
+
+private:
+    GLsync _sync = nullptr;
+};
+
 /// For drawing something else in the middle of a pass: switches all tests off, and puts the pass's state back at the
 /// end.
 class KeepState {

@@ -9,7 +9,6 @@ namespace {
 
 using Pass = DrawList::Pass;
 
-constexpr int sampleCount = 4;
 constexpr size_t keptTargets = 4;
 constexpr float cloudDrift = 0.12f; // degrees a second
 
@@ -149,10 +148,23 @@ void Painter::paintSky(const View& view, const Sky& sky) {
 gl::Target& Painter::paintSmoothly(const DrawList& list, const Sky& sky, std::optional<Color> background,
                                    glm::ivec2 size, std::optional<gl::Target>& result) {
     if (_multisampled.size() > keptTargets) _multisampled.clear();
-    if (!result || !result->matches(size.x, size.y, 0)) result.emplace(size.x, size.y);
     const gl::Target& samples = _multisampled.try_emplace({size.x, size.y}, size.x, size.y, sampleCount).first->second;
     samples.bind();
     paint(list, sky, background);
+    return resolve(samples, size, result);
+}
+
+const gl::Target& Painter::paintSamples(const DrawList& list, const Sky& sky, std::optional<Color> background,
+                                        glm::ivec2 size, std::optional<gl::Target>& samples) {
+    if (!samples || !samples->matches(size.x, size.y, sampleCount)) samples.emplace(size.x, size.y, sampleCount);
+    samples->bind();
+    paint(list, sky, background);
+    return *samples;
+}
+
+gl::Target& Painter::resolve(const gl::Target& samples, glm::ivec2 size, std::optional<gl::Target>& result) {
+    if (!result || !result->matches(size.x, size.y, 0)) result.emplace(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, samples.id());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, result->id());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     result->bind();

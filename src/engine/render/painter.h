@@ -13,6 +13,7 @@ class Sky;
 /// Turns draw lists into GL calls. It is made by the first frame that is drawn, and compiles every shader then.
 class Painter : public System {
 public:
+    static constexpr int sampleCount = 4; // of a smooth picture
     Painter();
 
     /// Draws into the bound framebuffer, over the sky or, when there is one, a plain background.
@@ -20,6 +21,11 @@ public:
     /// The same, anti-aliased, into a target of its own, which it returns bound. The colours are premultiplied.
     gl::Target& paintSmoothly(const DrawList& list, const Sky& sky, std::optional<Color> background, glm::ivec2 size,
                               std::optional<gl::Target>& result);
+    /// The two halves of that: painting into a multisampled target, and turning it into a plain one, which waits
+    /// for the painting to end.
+    const gl::Target& paintSamples(const DrawList& list, const Sky& sky, std::optional<Color> background,
+                                   glm::ivec2 size, std::optional<gl::Target>& samples);
+    static gl::Target& resolve(const gl::Target& samples, glm::ivec2 size, std::optional<gl::Target>& result);
     /// Covers the viewport with a target's colours.
     void copy(const gl::Target& source);
 

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <deque>
 #include <stdexcept>
 #include <unordered_map>
 #include <utility>
@@ -151,18 +152,52 @@ GlyphField makeField(const Glyph& glyph) {
             glm::vec2(texel.x + size.x, texel.y) / float(atlasSide)};
 }
 
+int madeWhenDrawn = 0; // fields, since launch
+
+/// Characters whose fields may be made ahead: the printable ASCII ones from the start, then each one measured.
+std::deque<char32_t>& pendingFields() {
+    static std::deque<char32_t> characters = [] {
+        std::deque<char32_t> printable;
+        for (char32_t character = U'!'; character <= U'~'; ++character) printable.push_back(character);
+        return printable;
+    }();
+    return characters;
+}
+
 } // namespace
 
 const Glyph& Font::glyph(char32_t character) {
     static std::unordered_map<char32_t, Glyph> known;
     auto found = known.find(character);
-    if (found == known.end()) found = known.emplace(character, load(character)).first;
+    if (found == known.end()) {
+        found = known.emplace(character, load(character)).first;
+        pendingFields().push_back(character);
+    }
     return found->second;
 }
 
+bool Font::makeFieldAhead() {
+    while (!pendingFields().empty()) {
+        const char32_t character = pendingFields().front();
+        pendingFields().pop_front();
+        const Glyph& next = glyph(character);
+        if (next.blank || next.field) continue; // blank ones and emoji have no field
+        next.field = makeField(next);
+        return true;
+    }
+    return false;
+}
+
 const GlyphField& Font::field(const Glyph& glyph) {
-    if (!glyph.field) glyph.field = makeField(glyph);
+    if (!glyph.field) {
+        glyph.field = makeField(glyph);
+        ++madeWhenDrawn;
+    }
     return *glyph.field;
+}
+
+int Font::fieldsMadeWhenDrawn() {
+    return madeWhenDrawn;
 }
 
 glm::vec2 Font::solidUv() {

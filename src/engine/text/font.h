@@ -24,7 +24,7 @@ struct Glyph {
 };
 
 /// The game's one typeface with its fallbacks. It needs no GL context, and distance fields are made when a
-/// glyph is first drawn, so measuring text is cheap.
+/// glyph is first drawn or ahead of it in spare frame time, so measuring text is cheap.
 namespace Font {
 
 inline constexpr float capHeight = 0.73f; // ems
@@ -34,6 +34,11 @@ inline constexpr float spread = 0.22f;
 /// The reference stays valid for good.
 const Glyph& glyph(char32_t character);
 const GlyphField& field(const Glyph& glyph);
+/// Makes the field of one character that is measured or likely, and not drawn yet, so that a page drawn for the
+/// first time finds its glyphs ready; false once there is none left.
+bool makeFieldAhead();
+/// How many fields were made when first drawn, not ahead, since launch.
+int fieldsMadeWhenDrawn();
 /// Texture coordinates that lie well inside a shape, for drawing rules.
 glm::vec2 solidUv();
 

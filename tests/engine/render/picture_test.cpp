@@ -6,10 +6,16 @@
 #include "platform/window.h"
 #include "support/engine_fixture.h"
 
+#include <fmt/format.h>
+
+#include <atomic>
+#include <chrono>
 #include <fstream>
 
 namespace ys {
 namespace {
+
+using namespace std::chrono_literals;
 
 /// Draws with a real, offscreen context, and reads the pixels back.
 class Picture : public EngineTest {
@@ -102,9 +108,15 @@ std::optional<long> readCalls() {
 }
 
 TEST_F(Picture, ModelPicturesThatContentNamesAreDrawnAheadOnceAndWithoutReadingFiles) {
-    std::vector<std::string> drawn;
+    const auto drawAll = [] {
+        for (int steps = 0; Sprite::drawingAhead() && steps < 1000000; ++steps) Sprite::drawAhead();
+    };
+    // What others named before, files among them.
+    drawAll();
+    static std::vector<std::string> drawn; // pictures named here outlive the test
+    drawn.clear();
     Sprite::provide("model:", {[](std::string_view) { return std::optional(Vec2(1)); },
-                               [&drawn](std::string_view name) {
+                               [](std::string_view name) {
                                    drawn.emplace_back(name);
                                    return SpritePixels{1, 1, {255, 0, 0, 255}};
                                }});
@@ -113,10 +125,8 @@ TEST_F(Picture, ModelPicturesThatContentNamesAreDrawnAheadOnceAndWithoutReadingF
     (void)templateFromJson(R"({"children": [{"SpriteRenderer": {"sprite": "model:a"}},
                                             {"SpriteRenderer": {"sprite": "mask:model:a"}}]})");
     const std::optional<long> start = readCalls(), before = readCalls();
-    int steps = 0;
-    while (Sprite::drawAhead()) ++steps;
+    drawAll();
     const std::optional<long> after = readCalls();
-    EXPECT_EQ(steps, 2);
     EXPECT_EQ(drawn, std::vector<std::string>{"a"}) << "the silhouette shares the picture; code named the other";
     ASSERT_TRUE(start && before && after);
     EXPECT_EQ(*after - *before, *before - *start) << "files were read while drawing";
@@ -126,12 +136,69 @@ TEST_F(Picture, ModelPicturesThatContentNamesAreDrawnAheadOnceAndWithoutReadingF
     EXPECT_EQ(drawn.size(), 2u) << "the shared picture is let go once both are on the atlas";
 
     (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "grey:model:later"}})");
-    for (int frame = 0; frame < 60 && drawn.back() != "later"; ++frame) drawFrame(viewport);
+    for (int frame = 0; frame < 600 && Sprite::drawingAhead(); ++frame) drawFrame(viewport);
     EXPECT_EQ(drawn.back(), "later") << "frames draw ahead in the time they have to spare";
-    EXPECT_FALSE(Sprite::drawAhead());
+    EXPECT_FALSE(Sprite::drawingAhead());
     EXPECT_NE(byCode.region().texture, 0u);
     EXPECT_EQ(drawn.back(), "code") << "drawn only when shown";
 }
 
+TEST_F(Picture, DrawingAheadKeepsOutOfFramesThatShowSomethingNewAndOfTooLittleTime) {
+    using Clock = std::chrono::steady_clock;
+    static int drawn = 0; // pictures named here outlive the test
+    Sprite::provide("slow:", {[](std::string_view) { return std::optional(Vec2(1)); },
+                              [](std::string_view) {
+                                  ++drawn;
+                                  for (const auto start = Clock::now(); Clock::now() - start < 3ms;) {
+                                  }
+                                  return SpritePixels{1, 1, {255, 0, 0, 255}};
+                              }});
+    const auto name = [](std::string_view names) {
+        (void)templateFromJson(fmt::format(R"({{"children": [{}]}})", names));
+    };
+    name(R"({"SpriteRenderer": {"sprite": "slow:a"}}, {"SpriteRenderer": {"sprite": "slow:b"}},
+            {"SpriteRenderer": {"sprite": "slow:c"}}, {"SpriteRenderer": {"sprite": "slow:d"}})");
+    for (int steps = 0; drawn < 3 && steps < 100000; ++steps) Sprite::drawAhead();
+    while (Sprite::drawAhead(2)) {
+    }
+    EXPECT_EQ(drawn, 3) << "pictures of that kind took 3 ms lately";
+
+    drawFrame(viewport);
+    name(R"({"SpriteRenderer": {"sprite": "slow:e"}})");
+    (void)Sprite::named("slow:new").region(); // as a page does when it opens
+    const int before = drawn;
+    drawFrame(viewport);
+    EXPECT_EQ(drawn, before) << "the frame showed a new picture";
+    for (int frame = 0; frame < 600 && Sprite::drawingAhead(); ++frame) drawFrame(viewport);
+    EXPECT_FALSE(Sprite::drawingAhead());
+    EXPECT_EQ(drawn, before + 2) << "d and e, each once";
+    EXPECT_NE(Sprite::named("slow:e").region().texture, 0u);
+}
+
+TEST_F(Picture, APictureWhoseWorkerPartFailsIsLeftToBeDrawnWhenShown) {
+    static std::atomic<int> failures = 1; // pictures named here outlive the test; drawn again later, they succeed
+    Sprite::provide("failing:", {[](std::string_view) { return std::optional(Vec2(1)); },
+                                 [](std::string_view) {
+                                     return SpritePixels{1, 1, {255, 0, 0, 255}};
+                                 },
+                                 [](SpritePixels drawn) {
+                                     if (failures-- > 0) throw ContentError("cannot be finished");
+                                     return drawn;
+                                 }});
+    (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "failing:a"}})");
+    int thrown = 0;
+    for (int steps = 0; Sprite::drawingAhead() && steps < 100000; ++steps) {
+        try {
+            Sprite::drawAhead();
+        } catch (const ContentError&) {
+            ++thrown;
+        }
+    }
+    EXPECT_EQ(thrown, 1) << "the worker's error reaches the main thread";
+    EXPECT_FALSE(Sprite::drawingAhead()) << "nothing waits for the failed picture";
+    const int shownBefore = Sprite::drawnWhenShown();
+    EXPECT_NE(Sprite::named("failing:a").region().texture, 0u);
+    EXPECT_EQ(Sprite::drawnWhenShown(), shownBefore + 1);
+}
 } // namespace
 } // namespace ys

@@ -1,3 +1,4 @@
+#include "engine/text/font.h"
 #include "engine/text/markup.h"
 #include "engine/text/text.h"
 #include "support/engine_fixture.h"
@@ -26,6 +27,17 @@ TEST_F(TextTest, TagsNestAndBrokenBytesAreSurvived) {
     EXPECT_EQ(text[2].style.scale, 0.5f);
     EXPECT_FALSE(text[3].style.color);
     EXPECT_EQ(text[4].sprite, Sprite::named("icons/money"));
+}
+
+TEST_F(TextTest, FieldsOfPrintableAndMeasuredCharactersAreMadeAhead) {
+    const Glyph& measured = Font::glyph(U'ŧ'); // seen by no other test
+    ASSERT_FALSE(measured.blank);
+    EXPECT_FALSE(measured.field);
+    int made = 0;
+    while (Font::makeFieldAhead()) ASSERT_LT(++made, 10000);
+    EXPECT_TRUE(measured.field);
+    for (const char32_t character : {U'!', U'Q', U'7', U'~'}) EXPECT_TRUE(Font::glyph(character).field);
+    EXPECT_FALSE(Font::makeFieldAhead());
 }
 
 TEST_F(TextTest, ItShrinksOrWrapsToStayInItsRectangle) {
