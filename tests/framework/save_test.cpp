@@ -14,6 +14,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace ys {
 
 // The steps of the older layer are known by the names of their classes.
@@ -70,6 +74,16 @@ protected:
         purse->coins = coins;
         EncryptedDatabase::SaveGame();
     }
+    /// Steps a frame, and more until the write that it set going has ended.
+    void stepUntilWritten() {
+        step();
+        for (int waits = 0; database().isWriting() && waits < 5000; ++waits) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            step();
+        }
+        ASSERT_FALSE(database().isWriting());
+    }
+    static Database& database() { return *Database::instance().as<Database>(); }
 
     TempFolder folder;
     std::filesystem::path file = folder.path() / "savegame.sdata";
@@ -79,7 +93,7 @@ protected:
 
 TEST_F(SaveTest, ANewPlayerIsResetAndWrittenInTheFixedFormat) {
     open();
-    step();
+    stepUntilWritten();
     EXPECT_EQ(Database::DecryptString(key, Files::read(file).value()),
               R"({"DataSO":{"level":0,"version":0,"firstLaunchTime":0,"initialPlayTime":0,"disableAds":false,)"
               R"("disableHaptic":false,"sound":true,"stageLevel":-1,"isRated":false,"levelFreq":0,)"
@@ -98,12 +112,13 @@ TEST_F(SaveTest, LoadsAFileThatTheCommandLineCipherWrote) {
 
 TEST_F(SaveTest, RequestsOfOneFrameGiveOneWriteAndQuittingLosesNone) {
     open();
-    step();
+    stepUntilWritten();
     int writes = 0;
     Files::setFault([&](WriteStep at) { return writes += at == WriteStep::Rename, false; });
     for (int coins : {1, 2, 3}) pay(coins);
     EXPECT_EQ(writes, 0);
-    step(3);
+    stepUntilWritten();
+    step(2);
     EXPECT_EQ(writes, 1);
     EXPECT_EQ(storedCoins(), 3);
 
@@ -118,18 +133,41 @@ TEST_F(SaveTest, RequestsOfOneFrameGiveOneWriteAndQuittingLosesNone) {
     Files::setFault({});
 }
 
+TEST_F(SaveTest, AWriteThatTakesLongHoldsUpNoFrameAndWhatChangesMeanwhileIsWrittenNext) {
+    open();
+    stepUntilWritten();
+    std::promise<void> diskDone;
+    const std::shared_future<void> disk = diskDone.get_future().share();
+    // Held until the frames below are done; a save written in the frame would wait the five seconds out.
+    Files::setFault(
+        [disk](WriteStep at) { return at == WriteStep::Sync && (disk.wait_for(std::chrono::seconds(5)), false); });
+    pay(1);
+    step();
+    pay(2);
+    step(3);
+    EXPECT_TRUE(database().isWriting());
+    EXPECT_EQ(storedCoins(), 100);
+    diskDone.set_value();
+    stepUntilWritten(); // the first write
+    stepUntilWritten(); // the second, begun at the end of the next frame
+    EXPECT_EQ(storedCoins(), 2);
+    Files::setFault({});
+}
+
 TEST_F(SaveTest, AWriteThatFailsAtAnyStepKeepsTheOldSaveAndIsTriedAgain) {
     open();
-    step();
+    stepUntilWritten();
     for (const auto failing : {WriteStep::Create, WriteStep::Write, WriteStep::Sync, WriteStep::Rename}) {
         const int before = storedCoins();
         Files::setFault([=](WriteStep at) { return at == failing; });
         pay(before + 1);
         stepSeconds(3);
+        stepUntilWritten();
         EXPECT_EQ(storedCoins(), before);
         EXPECT_NE(log.takeProblems(), "");
         Files::setFault({});
         stepSeconds(1.2f);
+        stepUntilWritten();
         EXPECT_EQ(storedCoins(), before + 1);
     }
     EXPECT_EQ(log.count("could not be saved"), 4);
@@ -137,7 +175,7 @@ TEST_F(SaveTest, AWriteThatFailsAtAnyStepKeepsTheOldSaveAndIsTriedAgain) {
 
 TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndTheGameGoesOn) {
     open();
-    step();
+    stepUntilWritten();
     purse->coins = 7;
     std::string suffix;
     for (const std::string& text : {std::string("not Base64!"), Database::EncryptString("fedcba9876543210", "{}"),
@@ -214,7 +252,7 @@ TEST_F(SaveTest, LegacyFilesAreDeletedOnlyOnceTheSaveHoldsThem) {
     EXPECT_FALSE(exists(bad));
 
     Files::setFault({});
-    step();
+    stepUntilWritten();
     EXPECT_EQ(storedCoins(), 55);
     EXPECT_FALSE(exists(good));
 }

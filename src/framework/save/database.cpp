@@ -3,6 +3,7 @@
 #include "engine/content/registry.h"
 #include "framework/data/base_data_asset.h"
 #include "framework/save/legacy_file.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace ys {
@@ -18,6 +19,7 @@ void Database::SaveGameImmediately() {
 }
 
 void Database::SaveImmediately() {
+    endWriting(true);
     if (!tryWrite()) _saveGame = true;
 }
 
@@ -27,6 +29,7 @@ void Database::Save() {
 }
 
 void Database::Load() {
+    endWriting(true);
     if (LoadReturningUser())
         SaveImmediately();
     else
@@ -38,7 +41,9 @@ void Database::onStart() {
 }
 
 void Database::onFocus(bool focused) {
-    if (!focused && _saveGame) tryWrite();
+    if (focused) return;
+    endWriting(true);
+    if (_saveGame) tryWrite();
 }
 
 void Database::onQuit() {
@@ -48,13 +53,15 @@ void Database::onQuit() {
 
 Routine Database::saveWhenAsked() {
     for (;;) {
-        writePending();
-        if (_saveGame) co_await realSeconds(retryDelay);
+        if (std::exchange(_saveGame, false)) startWriting();
+        while (!endWriting(false)) co_await endOfFrame();
+        if (_saveGame && _failing) co_await realSeconds(retryDelay);
         co_await endOfFrame();
     }
 }
 
 void Database::writePending() {
+    endWriting(true);
     if (_saveGame && tryWrite()) _saveGame = false;
 }
 
@@ -62,8 +69,37 @@ bool Database::tryWrite() {
     try {
         EncryptedDatabase::Save();
     } catch (const std::exception& error) {
-        if (!std::exchange(_failing, true))
-            Log::error("[Database::Save] The game could not be saved: {}", error.what());
+        return wrote(error.what());
+    }
+    return wrote("");
+}
+
+void Database::startWriting() {
+    if (_saveData.empty()) return;
+    try {
+        _writing = std::async(std::launch::async, [path = SavePath(), text = EncryptedSave()]() -> std::string {
+            try {
+                Files::replace(path, text);
+            } catch (const std::exception& error) {
+                return error.what();
+            }
+            return "";
+        });
+    } catch (const std::exception& error) {
+        if (!wrote(error.what())) _saveGame = true;
+    }
+}
+
+bool Database::endWriting(bool wait) {
+    if (!_writing.valid()) return true;
+    if (!wait && _writing.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+    if (!wrote(_writing.get())) _saveGame = true;
+    return true;
+}
+
+bool Database::wrote(const std::string& error) {
+    if (!error.empty()) {
+        if (!std::exchange(_failing, true)) Log::error("[Database::Save] The game could not be saved: {}", error);
         return false;
     }
     _failing = false;

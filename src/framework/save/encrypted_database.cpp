@@ -65,8 +65,16 @@ void EncryptedDatabase::ResetDatabase() {
     Save();
 }
 
+std::filesystem::path EncryptedDatabase::SavePath() {
+    return savePath();
+}
+
+std::string EncryptedDatabase::EncryptedSave() const {
+    return EncryptString(ENCRYPT_KEY(), GetSaveDataJson());
+}
+
 void EncryptedDatabase::Save() {
-    if (!_saveData.empty()) Files::replace(savePath(), EncryptString(ENCRYPT_KEY(), GetSaveDataJson()));
+    if (!_saveData.empty()) Files::replace(savePath(), EncryptedSave());
 }
 
 std::string EncryptedDatabase::GetSaveDataJson(bool indented) const {

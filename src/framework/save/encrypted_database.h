@@ -2,6 +2,8 @@
 
 #include "framework/singletons/singleton.h"
 
+#include <filesystem>
+
 namespace ys {
 
 class BaseDataAsset;
@@ -31,6 +33,10 @@ public:
     std::string GetSaveDataJson(bool indented = false) const;
 
 protected:
+    static std::filesystem::path SavePath();
+    /// What Save writes: every record, encrypted.
+    std::string EncryptedSave() const;
+
     int executionOrder() const override { return BootOrder::Save; }
     void onAwake() override;
     /// The store stays reachable, so that what others change as they quit is still saved.
