@@ -59,7 +59,8 @@ protected:
     }
 
     /// The save file as it stands on disk, in plain text.
-    std::string storedSave() const {
+    std::string storedSave() {
+        finishSaving();
         const auto text = Files::read(dataFolder() / "savegame.sdata");
         return text ? EncryptedDatabase::DecryptString(Settings::getString("encryptKey"), *text) : "";
     }

@@ -44,7 +44,7 @@ TEST_F(Records, ProgressComesBackFromTheFileButTheTutorialCounterDoesNot) {
     Inventory::onBoughtDualWeapon();
     calendar->GetMonthData(2025, 3)->days.add({.day = 12, .plays = 2, .isCompleted = true});
     tutorial->setCurrentLevelIndex(3);
-    step(2);
+    finishSaving();
 
     saved().reset();
     calendar->reset();

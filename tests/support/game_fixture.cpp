@@ -3,6 +3,7 @@
 #include "driver/commands.h"
 #include "driver/interface.h"
 #include "engine/core/format.h"
+#include "framework/save/database.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -11,6 +12,7 @@
 #include "platform/settings.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace ys {
 namespace {
@@ -78,6 +80,16 @@ void GameTest::finishRequests() {
         while (Http::pending() > 0) Http::poll(50);
         step(2);
     } while (Http::pending() > 0);
+}
+
+void GameTest::finishSaving() {
+    const auto database = Database::instance().as<Database>();
+    ASSERT_TRUE(database);
+    for (int waits = 0; database->isSaving() && waits < 5000; ++waits) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+    ASSERT_FALSE(database->isSaving());
 }
 
 void GameTest::advanceClock(double seconds) {

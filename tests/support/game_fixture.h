@@ -46,6 +46,8 @@ protected:
     [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, float maxSeconds = 30);
     /// Steps, without racing through game time, until no HTTP request is in flight.
     void finishRequests();
+    /// Steps, without racing through game time, until every save asked for is on the disk.
+    void finishSaving();
     /// Moves the device's clock without running frames.
     void advanceClock(double seconds);
     void setFocus(bool focused) { game().application().setFocus(focused); }

@@ -19,6 +19,8 @@ public:
     void Load() override;
     /// Whether a write is under way on its thread.
     bool isWriting() const { return _writing.valid(); }
+    /// Whether a save that was asked for has yet to reach the disk: still to start, or being written.
+    bool isSaving() const { return _saveGame || isWriting(); }
 
 private:
     void onStart() override;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
 
 namespace ys {
 namespace {
@@ -33,6 +34,13 @@ protected:
         glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
         if (glm::distance(Vec3(pixel), Vec3(expected)) < 8) return testing::AssertionSuccess();
         return testing::AssertionFailure() << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b;
+    }
+
+    /// Runs `step` until `done` holds, for up to ten seconds: the workers are slow when the machine is busy.
+    static void repeatUntil(const std::function<bool()>& done, const std::function<void()>& step) {
+        for (const auto start = std::chrono::steady_clock::now();
+             !done() && std::chrono::steady_clock::now() - start < 10s;)
+            step();
     }
 
     Window window{Window::Kind::Offscreen, {120, 100}};
@@ -108,9 +116,7 @@ std::optional<long> readCalls() {
 }
 
 TEST_F(Picture, ModelPicturesThatContentNamesAreDrawnAheadOnceAndWithoutReadingFiles) {
-    const auto drawAll = [] {
-        for (int steps = 0; Sprite::drawingAhead() && steps < 1000000; ++steps) Sprite::drawAhead();
-    };
+    const auto drawAll = [] { repeatUntil([] { return !Sprite::drawingAhead(); }, [] { Sprite::drawAhead(); }); };
     // What others named before, files among them.
     drawAll();
     static std::vector<std::string> drawn; // pictures named here outlive the test
@@ -158,7 +164,7 @@ TEST_F(Picture, DrawingAheadKeepsOutOfFramesThatShowSomethingNewAndOfTooLittleTi
     };
     name(R"({"SpriteRenderer": {"sprite": "slow:a"}}, {"SpriteRenderer": {"sprite": "slow:b"}},
             {"SpriteRenderer": {"sprite": "slow:c"}}, {"SpriteRenderer": {"sprite": "slow:d"}})");
-    for (int steps = 0; drawn < 3 && steps < 100000; ++steps) Sprite::drawAhead();
+    repeatUntil([] { return drawn >= 3; }, [] { Sprite::drawAhead(); });
     while (Sprite::drawAhead(2)) {
     }
     EXPECT_EQ(drawn, 3) << "pictures of that kind took 3 ms lately";
@@ -187,13 +193,14 @@ TEST_F(Picture, APictureWhoseWorkerPartFailsIsLeftToBeDrawnWhenShown) {
                                  }});
     (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "failing:a"}})");
     int thrown = 0;
-    for (int steps = 0; Sprite::drawingAhead() && steps < 100000; ++steps) {
-        try {
-            Sprite::drawAhead();
-        } catch (const ContentError&) {
-            ++thrown;
-        }
-    }
+    repeatUntil([] { return !Sprite::drawingAhead(); },
+                [&] {
+                    try {
+                        Sprite::drawAhead();
+                    } catch (const ContentError&) {
+                        ++thrown;
+                    }
+                });
     EXPECT_EQ(thrown, 1) << "the worker's error reaches the main thread";
     EXPECT_FALSE(Sprite::drawingAhead()) << "nothing waits for the failed picture";
     const int shownBefore = Sprite::drawnWhenShown();
