@@ -1,5 +1,6 @@
 #include "engine/canvas/button.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "platform/device_clock.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/pet_so.h"
@@ -10,6 +11,7 @@
 #include "support/run_fixture.h"
 #include "ui/backpack/equipment_cards.h"
 #include "ui/backpack/nav_backpack_content.h"
+#include "ui/backpack/navigation_item_popup.h"
 #include "ui/backpack/player_previewer.h"
 #include "ui/backpack/ui_player_stats.h"
 
@@ -35,6 +37,21 @@ struct BackpackTest : RunTest {
     void openEquipment() {
         press("Bar/Backpack");
         press("EquipmentTab");
+    }
+    /// Year, fire rate, range and power, as the stats block above the lists shows them.
+    static std::vector<std::string> playerStats() {
+        std::vector<std::string> values;
+        const SceneObject& block = findObject<UIPlayerStats>()->object();
+        for (const char* row : {"Year", "FireRate", "Range", "Power"})
+            values.push_back(block.find(std::string(row) + "/Value")->getComponent<Text>()->text());
+        return values;
+    }
+    /// The values of the item popup's stats rows, in order.
+    static std::vector<std::string> popupStats() {
+        std::vector<std::string> values;
+        for (const auto& row : findObject<NavigationItemPopup>()->object().findDescendant("Rows")->children())
+            values.push_back(row->find("Value")->getComponent<Text>()->text());
+        return values;
     }
 };
 
@@ -83,6 +100,31 @@ TEST_F(BackpackTest, TheOfferedWeaponIsClaimedForTenYears) {
     EXPECT_EQ(stateOf(first, 1), Active);
     EXPECT_EQ(stateOf(second, 0), Deactive);
     EXPECT_TRUE(first->DescriptionObject()->text().starts_with("2/2"));
+}
+
+TEST_F(BackpackTest, TheStatsShowThePointsThatUpgradesAndDecadesAdd) {
+    loadTrack();
+    using Texts = std::vector<std::string>;
+    press("Bar/Backpack");
+    // Fire-rate and range points, not the interval or the distance: a new player has none of them yet.
+    EXPECT_EQ(playerStats(), (Texts{"1800", "0", "30", "1"}));
+    const auto powderAge = page().categories()[0];
+    view(powderAge, 0);
+    EXPECT_EQ(popupStats(), (Texts{"+0", "+0", "+0"}));
+    view(powderAge, 1);
+    EXPECT_EQ(popupStats(), (Texts{"+2", "+2", "+0.5"}));
+    press("Window/CloseButton");
+
+    press("Bar/Home");
+    InventoryManager::addMoney(100);
+    press("Tiles/FireRate");
+    saved().weaponOfferEnabled = true;
+    InventoryManager::addSkipitTicket(1);
+    press("Bar/Backpack");
+    EXPECT_EQ(playerStats(), (Texts{"1800", "1", "30", "1"}));
+
+    press("CLAIM");
+    EXPECT_EQ(playerStats(), (Texts{"1810", "3", "30.43", "1.5"}));
 }
 
 TEST_F(BackpackTest, APetIsClaimedLevelledToItsLastAndUnequipped) {
