@@ -73,7 +73,7 @@ struct Library {
     std::map<std::string, SpritePixels, std::less<>> kept;
     std::deque<AheadJob> jobs; // oldest first
     AheadCosts costs;
-    bool namedSincePagesMade = false;
+    bool namedSincePagesMade = false; // awaited pictures that makePagesAhead has not planned for
     int drawnWhenShown = 0;
 };
 

@@ -92,8 +92,9 @@ public:
     static bool drawAhead(float spareMs = 1e9f);
     /// When content has named pictures since the last call, makes the atlas pages that they will fill and one more, so
     /// that putting them on the atlas in later frames makes none: a page takes 15 to 25 ms on a software renderer,
-    /// which no step of drawing ahead may take. So it is for a frame that content loads in, which is long anyway; it
-    /// makes nothing while the named pictures fit on the pages there are. Needs a GL context.
+    /// which no step of drawing ahead may take. Each live frame calls it before drawing; as content names pictures
+    /// while it loads, the pages are made in frames that load, which are long anyway. It makes nothing while the named
+    /// pictures fit on the pages there are. Needs a GL context.
     static void makePagesAhead();
     /// Whether a picture that content named is not on the atlas yet.
     static bool drawingAhead();
