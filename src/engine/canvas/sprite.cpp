@@ -6,6 +6,7 @@
 #include "platform/project_paths.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 #include <stb_image.h>
 
 #include <algorithm>
@@ -22,6 +23,7 @@ namespace ys {
 struct Sprite::Entry {
     std::string name;
     glm::vec2 size{0};
+    glm::ivec2 pixels{0}; // of the drawing
     SpriteBorders borders;
     std::function<SpritePixels()> draw;               // on the main thread, with the GL context; none for a file
     std::function<SpritePixels(SpritePixels)> finish; // the rest, on any thread: it gets what draw made
@@ -71,6 +73,7 @@ struct Library {
     std::map<std::string, SpritePixels, std::less<>> kept;
     std::deque<AheadJob> jobs; // oldest first
     AheadCosts costs;
+    bool namedSincePagesMade = false; // awaited pictures that makePagesAhead has not planned for
     int drawnWhenShown = 0;
 };
 
@@ -108,6 +111,7 @@ std::optional<Sprite::Entry> fromFile(std::string_view name) {
     Sprite::Entry entry;
     if (!(attribute(tag, "width") >> entry.size.x) || !(attribute(tag, "height") >> entry.size.y))
         throw ContentError(file + ": the first line must be the svg tag, with a width and a height");
+    entry.pixels = glm::round(entry.size);
     SpriteBorders& borders = entry.borders;
     attribute(tag, "data-borders") >> borders.left >> borders.top >> borders.right >> borders.bottom;
     entry.finish = [path = fmt::format("{}/sprites/{}.png", buildFolder(), name)](SpritePixels) {
@@ -127,8 +131,12 @@ std::uint8_t luminance(const std::uint8_t* rgb) {
 std::optional<Sprite::Entry> colourless(Sprite original, std::uint8_t (*shade)(const std::uint8_t*)) {
     if (!original) return std::nullopt;
     Sprite::Entry& from = library().entries.find(original.name())->second;
-    return Sprite::Entry{
-        .size = from.size, .borders = from.borders, .costly = from.costly, .original = &from, .shade = shade};
+    return Sprite::Entry{.size = from.size,
+                         .pixels = from.pixels,
+                         .borders = from.borders,
+                         .costly = from.costly,
+                         .original = &from,
+                         .shade = shade};
 }
 
 std::optional<Sprite::Entry> describe(std::string_view name) {
@@ -146,6 +154,7 @@ std::optional<Sprite::Entry> describe(std::string_view name) {
     if (!size) return std::nullopt;
     const SpriteProvider& made = provider->second;
     return Sprite::Entry{.size = *size,
+                         .pixels = glm::round(*size * made.pixelsPerUnit),
                          .draw = [draw = made.draw, rest] { return draw(rest); },
                          .finish = made.finish,
                          .start = made.start ? std::function([start = made.start, rest] { return start(rest); })
@@ -242,7 +251,9 @@ void putOnAtlas(Sprite::Entry& entry) {
 void nameForAhead(Sprite::Entry& entry) {
     if (std::exchange(entry.named, true)) return;
     if (entry.original) entry.original->copies.push_back(&entry);
-    if (entry.region.texture == 0) library().ahead[entry.costly ? 0 : 1].push_back(&entry);
+    if (entry.region.texture != 0) return;
+    library().ahead[entry.costly ? 0 : 1].push_back(&entry);
+    library().namedSincePagesMade = true;
 }
 
 bool ready(const std::future<std::vector<AtlasCell>>& cells) {
@@ -390,6 +401,21 @@ bool Sprite::drawAhead(float spareMs) {
     return false;
 }
 
+void Sprite::makePagesAhead() {
+    Library& shared = library();
+    if (!std::exchange(shared.namedSincePagesMade, false)) return;
+    // In the order in which they will be put on the atlas, as far as it is known.
+    std::vector<const Entry*> planned;
+    const auto plan = [&](const Entry* entry) {
+        if (awaited(*entry) && std::ranges::find(planned, entry) == planned.end()) planned.push_back(entry);
+    };
+    for (const AheadJob& job : shared.jobs) std::ranges::for_each(job.targets, plan);
+    for (const std::deque<Entry*>& queue : shared.ahead) std::ranges::for_each(queue, plan);
+    std::vector<glm::ivec2> sizes;
+    for (const Entry* entry : planned) sizes.push_back(entry->pixels);
+    shared.atlas.makePagesFor(sizes);
+}
+
 bool Sprite::drawingAhead() {
     const Library& shared = library();
     return !shared.jobs.empty() || std::ranges::any_of(shared.ahead, [](const std::deque<Entry*>& queue) {
@@ -414,7 +440,9 @@ void Sprite::releaseTextures() {
     for (std::deque<Entry*>& queue : shared.ahead) queue.clear();
     for (auto& [name, entry] : shared.entries) {
         entry.region = {};
-        if (entry.named) shared.ahead[entry.costly ? 0 : 1].push_back(&entry);
+        if (!entry.named) continue;
+        shared.ahead[entry.costly ? 0 : 1].push_back(&entry);
+        shared.namedSincePagesMade = true;
     }
 }
 

@@ -51,6 +51,9 @@ struct SpriteProvider {
     /// When given, drawing ahead uses it in place of draw: it sets GL drawing and gives what tells when that has ended
     /// and what then reads what draw would have given.
     std::function<PendingPixels(std::string_view)> start = {};
+    /// Pixels that draw gives for each unit of size, so that the atlas pages that pictures will fill can be made
+    /// before they are drawn.
+    float pixelsPerUnit = 1;
 };
 
 /// A picture known by name: "icons/money" is assets/sprites/icons/money.svg. "mask:NAME" is the white silhouette of
@@ -87,6 +90,12 @@ public:
     /// worker thread on the atlas, or starts the next one. A step is only taken when what steps of its kind lately
     /// cost fits in `spareMs` of the main thread. Gives whether it took one. Needs a GL context.
     static bool drawAhead(float spareMs = 1e9f);
+    /// When content has named pictures since the last call, makes the atlas pages that they will fill and one more, so
+    /// that putting them on the atlas in later frames makes none: a page takes 15 to 25 ms on a software renderer,
+    /// which no step of drawing ahead may take. Each live frame calls it before drawing; as content names pictures
+    /// while it loads, the pages are made in frames that load, which are long anyway. It makes nothing while the named
+    /// pictures fit on the pages there are. Needs a GL context.
+    static void makePagesAhead();
     /// Whether a picture that content named is not on the atlas yet.
     static bool drawingAhead();
     /// How many pictures were put on the atlas when first shown, not ahead, since launch.

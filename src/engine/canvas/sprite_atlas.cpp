@@ -16,6 +16,11 @@ int cellSide(int pictureSide) {
     return (pictureSide + margin - 1) / margin * margin + 2 * margin;
 }
 
+/// A page is as large as the largest cell on it needs, and at least `pageSide`.
+int pageSideFor(glm::ivec2 cell) {
+    return std::max(pageSide, static_cast<int>(std::bit_ceil(static_cast<unsigned>(std::max(cell.x, cell.y)))));
+}
+
 SpritePixels blank(int width, int height) {
     return {width, height, std::vector<std::uint8_t>(static_cast<size_t>(width) * height * 4)};
 }
@@ -104,6 +109,17 @@ SpriteAtlas::Page SpriteAtlas::makePage(int side) {
     return page;
 }
 
+SpriteAtlas::Page SpriteAtlas::unmadePage(int side) {
+    return {0, side, {}};
+}
+
+SpriteAtlas::Spot SpriteAtlas::place(std::vector<Page>& pages, glm::ivec2 cell, Page (*newPage)(int side)) {
+    for (std::size_t index = 0;; ++index) {
+        if (index == pages.size()) pages.push_back(newPage(pageSideFor(cell)));
+        if (const std::optional<glm::ivec2> corner = pages[index].reserve(cell.x, cell.y)) return {index, *corner};
+    }
+}
+
 AtlasCell atlasCell(const SpritePixels& picture) {
     AtlasCell cell{picture.width, picture.height, {withMargin(picture)}};
     for (int level = 0; level < levelCount; ++level) {
@@ -120,28 +136,32 @@ SpriteRegion SpriteAtlas::add(const SpritePixels& picture) {
 SpriteRegion SpriteAtlas::add(const AtlasCell& cell) {
     const KeepBinding keep;
     const SpritePixels& largest = cell.levels.front();
-    std::optional<glm::ivec2> corner;
-    size_t index = 0;
-    for (; !corner; ++index) {
-        if (index == _pages.size()) {
-            const auto needed = std::bit_ceil(static_cast<unsigned>(std::max(largest.width, largest.height)));
-            _pages.push_back(makePage(std::max(pageSide, static_cast<int>(needed))));
-        }
-        corner = _pages[index].reserve(largest.width, largest.height);
-    }
-    const Page& page = _pages[index - 1];
+    const auto [index, corner] = place(_pages, {largest.width, largest.height}, makePage);
+    const Page& page = _pages[index];
 
     glBindTexture(GL_TEXTURE_2D, page.texture);
     for (int level = 0; level < levelCount; ++level) {
         const SpritePixels& pixels = cell.levels[level];
-        glTexSubImage2D(GL_TEXTURE_2D, level, corner->x >> level, corner->y >> level, pixels.width, pixels.height,
+        glTexSubImage2D(GL_TEXTURE_2D, level, corner.x >> level, corner.y >> level, pixels.width, pixels.height,
                         GL_RGBA, GL_UNSIGNED_BYTE, pixels.rgba.data());
     }
 
-    const glm::ivec2 topLeft = *corner + margin;
+    const glm::ivec2 topLeft = corner + margin;
     const auto side = static_cast<float>(page.side);
     return {page.texture, glm::vec2(topLeft.x, topLeft.y + cell.pictureHeight) / side,
             glm::vec2(topLeft.x + cell.pictureWidth, topLeft.y) / side};
+}
+
+void SpriteAtlas::makePagesFor(std::span<const glm::ivec2> pictureSizes) {
+    std::vector<Page> planned = _pages;
+    for (const glm::ivec2& picture : pictureSizes)
+        place(planned, {cellSide(picture.x), cellSide(picture.y)}, unmadePage);
+    if (planned.size() == _pages.size()) return;
+    planned.push_back(unmadePage(pageSide)); // for pictures shown that were not named, and the plan's errors
+
+    const KeepBinding keep;
+    for (std::size_t index = _pages.size(); index < planned.size(); ++index)
+        _pages.push_back(makePage(planned[index].side));
 }
 
 void SpriteAtlas::clear() {

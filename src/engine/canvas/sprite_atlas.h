@@ -2,6 +2,8 @@
 
 #include "engine/canvas/sprite.h"
 
+#include <span>
+
 namespace ys {
 
 /// A picture made ready for an atlas page, in its cell with a margin and halved for each smaller level. Making one
@@ -18,6 +20,9 @@ class SpriteAtlas {
 public:
     SpriteRegion add(const SpritePixels& picture);
     SpriteRegion add(const AtlasCell& cell);
+    /// Makes the pages that pictures of these sizes, in pixels, would need if added in this order, and one more, so
+    /// that adding them makes no page later. Makes none when they would fit on the pages there are.
+    void makePagesFor(std::span<const glm::ivec2> pictureSizes);
     /// Deletes the pages; regions handed out before are void.
     void clear();
     int pageCount() const { return int(_pages.size()); }
@@ -34,7 +39,16 @@ private:
         std::optional<glm::ivec2> reserve(int width, int height);
     };
 
+    struct Spot {
+        std::size_t page;
+        glm::ivec2 corner;
+    };
+
     static Page makePage(int side);
+    /// A page as planned, with no texture yet.
+    static Page unmadePage(int side);
+    /// Reserves room for a cell on the first page that has it, or on one that `newPage` adds for it.
+    static Spot place(std::vector<Page>& pages, glm::ivec2 cell, Page (*newPage)(int side));
 
     std::vector<Page> _pages;
 };

@@ -138,6 +138,7 @@ FrameStats drawFrame(const Viewport& viewport, Quality quality,
     if (quality == Quality::Live) {
         painter.warmUp();
         warmUpPictures();
+        Sprite::makePagesAhead(); // before the canvases, so that what they show first goes on these pages too
     }
 
     const auto begin = std::chrono::steady_clock::now();

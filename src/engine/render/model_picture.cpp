@@ -85,7 +85,7 @@ template <DrawList (*list)(std::string_view)>
 SpriteProvider providerOf(bool (*exists)(std::string_view)) {
     return {[exists](std::string_view name) { return exists(name) ? std::optional(Vec2(spriteSide)) : std::nullopt; },
             [](std::string_view name) { return readPicture(list(name), spritePixels); }, finishSprite,
-            [](std::string_view name) { return startPicture(list(name), spritePixels); }};
+            [](std::string_view name) { return startPicture(list(name), spritePixels); }, spritePixels / spriteSide};
 }
 
 [[maybe_unused]] const bool provided = [] {

@@ -181,6 +181,38 @@ TEST_F(Picture, DrawingAheadKeepsOutOfFramesThatShowSomethingNewAndOfTooLittleTi
     EXPECT_NE(Sprite::named("slow:e").region().texture, 0u);
 }
 
+TEST_F(Picture, TheFrameAfterContentNamesPicturesMakesTheAtlasPagesThatTheyFillAndOneMore) {
+    for (int frame = 0; frame < 600 && Sprite::drawingAhead(); ++frame) drawFrame(viewport); // what others named
+    // Drawn at two pixels a unit, a picture of 550 units takes a page of 2048 pixels of its own.
+    Sprite::provide("wide:",
+                    {.size = [](std::string_view name) { return std::optional(Vec2(name == "small" ? 50 : 550)); },
+                     .draw =
+                         [](std::string_view name) {
+                             const int side = name == "small" ? 100 : 1100;
+                             return SpritePixels{side, side, std::vector<std::uint8_t>(size_t(side) * side * 4)};
+                         },
+                     .pixelsPerUnit = 2});
+    const auto pages = [] { return Sprite::atlasUse().pages; };
+    const int before = pages();
+    (void)templateFromJson(R"({"children": [{"SpriteRenderer": {"sprite": "wide:a"}},
+                                            {"SpriteRenderer": {"sprite": "wide:b"}},
+                                            {"SpriteRenderer": {"sprite": "wide:c"}}]})");
+    EXPECT_EQ(pages(), before) << "naming makes nothing";
+    drawFrame(viewport);
+    const int made = pages();
+    EXPECT_GT(made, before);
+    EXPECT_LE(made, before + 4) << "a page for each and one more";
+    repeatUntil([] { return !Sprite::drawingAhead(); }, [] { Sprite::drawAhead(); });
+    EXPECT_FALSE(Sprite::drawingAhead());
+    EXPECT_EQ(pages(), made) << "putting them on the atlas made a page";
+
+    (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "wide:small"}})");
+    drawFrame(viewport);
+    EXPECT_EQ(pages(), made) << "a picture that fits on the pages there are makes none";
+    drawFrame(viewport);
+    EXPECT_EQ(pages(), made) << "nor does a frame in which nothing was named";
+}
+
 TEST_F(Picture, APictureWhoseWorkerPartFailsIsLeftToBeDrawnWhenShown) {
     static std::atomic<int> failures = 1; // pictures named here outlive the test; drawn again later, they succeed
     Sprite::provide("failing:", {[](std::string_view) { return std::optional(Vec2(1)); },
