@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/scene/template.h"
 #include "support/captured_log.h"
 
@@ -12,6 +14,12 @@ namespace ys {
 class EngineTest : public testing::Test {
 protected:
     static constexpr float frameSeconds = 1.f / 60;
+
+    /// Input and the window's size are the process's: each test starts from those of a launch.
+    EngineTest() {
+        InputFeed::reset();
+        Screen::setWindowSize(540, 960);
+    }
 
     void TearDown() override { EXPECT_EQ(log.takeProblems(), ""); }
 
