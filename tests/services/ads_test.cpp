@@ -125,10 +125,10 @@ TEST_F(AdsTest, NoAdsItemAndDeveloperSwitchSkipTheCard) {
     EXPECT_EQ(video(), "skipped") << "videos still play";
     stepSeconds(2);
     EXPECT_FALSE(hasButton("Banner(Clone)/Strip"));
-    AdminPanel::disableAds = true;
+    AdminPanel::switches().disableAds = true;
     askForVideo();
     EXPECT_EQ(takeAnswers(), "ok");
-    AdminPanel::disableAds = false; // the switch outlives the game, as in the developer panel
+    AdminPanel::switches().disableAds = false; // the switch outlives the game, as in the developer panel
 }
 
 TEST_F(AdsTest, AudioRestartsOnceTwoSecondsAfterTheLastOfABurstOfCallbacks) {
