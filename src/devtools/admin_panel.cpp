@@ -226,7 +226,8 @@ void AdminPanel::updateUpgradesByLevel(int level) {
 }
 
 void AdminPanel::reportLevelCompleted() {
-    dispatchEvent(Events::LEVEL_COMPLETED, {.time = 0, .score = float(InventoryManager::scoreAtThisLevel)});
+    dispatchEvent(Events::LEVEL_COMPLETED,
+                  {.time = 0, .score = float(InventoryManager::currentRun().scoreAtThisLevel)});
 }
 
 void AdminPanel::onClick_GOLevel() {

@@ -14,7 +14,7 @@ struct OfferCase {
 class RewardedOfferTest : public PopupTest, public testing::WithParamInterface<OfferCase> {
 protected:
     void offer() {
-        InventoryManager::collectedPetSO = InventoryManager::getNextToBuyPetSO();
+        InventoryManager::currentRun().collectedPetSO = InventoryManager::getNextToBuyPetSO();
         _before = GetParam().owned();
         open(GetParam().type);
         ASSERT_TRUE(stepUntil([] { return hasButton("Decline"); }));

@@ -216,8 +216,8 @@ void LevelManager::onGameStatusChanged(GameState state) {
         reportMoney("level_inside");
         BattlePassManager::instance()->addPassScore(BattlePassScoreKey::LEVEL_COMPLETED);
     } else if (state == GameState::GameOver) {
-        dispatchEvent(Events::LEVEL_COMPLETED,
-                      {.time = Time::now() - _timeToStartEndGame, .score = float(InventoryManager::scoreAtThisLevel)});
+        dispatchEvent(Events::LEVEL_COMPLETED, {.time = Time::now() - _timeToStartEndGame,
+                                                .score = float(InventoryManager::currentRun().scoreAtThisLevel)});
         reportMoney("level_completed");
     }
 }
