@@ -48,6 +48,14 @@ private:
     std::string _answers;
 };
 
+TEST_F(AdsTest, CrashReportingWaitsForTheServiceOfItsOwnLaunch) {
+    enter("finish");
+    ASSERT_TRUE(stepUntil([] { return AdsManager::IsCrashReportReady(); }));
+    boot(); // again in this process, as the tools do
+    EXPECT_FALSE(AdsManager::IsCrashReportReady());
+    ASSERT_TRUE(stepUntil([] { return AdsManager::IsCrashReportReady(); }));
+}
+
 TEST_F(AdsTest, EachOutcomeOfAVideoIsAnsweredOnceAndTheNextOneLoads) {
     enter("finish");
     for (const auto& [outcome, answer] :

@@ -40,11 +40,11 @@ class BannerManager : public BaseSingleton<BannerManager> {
 REGISTER(BannerManager);
 
 bool AdsManager::IsCrashReportReady() {
-    return CrashReportProxy::isReady;
+    return CrashReportProxy::isReady();
 }
 
 void AdsManager::setIsCrashReportReady(bool ready) {
-    CrashReportProxy::isReady = ready;
+    CrashReportProxy::setReady(ready);
 }
 
 void AdsManager::onAwake() {
