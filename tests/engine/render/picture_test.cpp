@@ -63,6 +63,17 @@ TEST_F(Picture, ShowsDepthGlassHazeAndLayers) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// The process has one GL context, which every window and launch shares.
+TEST(PictureContext, ALaunchLeavesNoStateOfItsOwnForTheNextToTripOver) {
+    const Window window{Window::Kind::Offscreen, {120, 100}};
+    for (int launch = 0; launch < 2; ++launch) {
+        const Engine engine;
+        instantiate(templateFromJson(R"({"Camera": {}})"));
+        drawFrame({0, 0, 120, 100});
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "launch " << launch;
+    }
+}
+
 TEST_F(Picture, ScreenEffectFollowsItsProgress) {
     spawn(R"({"Camera": {}, "SceneSky": {"sky": {"type": "Sky", "horizon": "black"}}})");
     const MaterialRef effect =
