@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/scene/template.h"
+#include "platform/remote_source.h"
 #include "support/captured_log.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +16,11 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr float frameSeconds = 1.f / 60;
 
-    /// Input and the window's size are the process's: each test starts from those of a launch.
+    /// Input, the window's size and the remote values are the process's: each test starts from those of a launch.
     EngineTest() {
         InputFeed::reset();
         Screen::setWindowSize(540, 960);
+        RemoteSource::values().clear();
     }
 
     void TearDown() override { EXPECT_EQ(log.takeProblems(), ""); }
