@@ -38,6 +38,10 @@ REGISTER(AdminPanel);
 
 namespace {
 
+struct LaunchSwitches : System {
+    AdminPanel::Switches switches;
+};
+
 bool threeFingersInUpperHalf() {
     const auto inUpperHalf = [](const Touch& touch) { return touch.position.y >= Screen::size().y / 2; };
     return Input::touchCount() == 3 && std::ranges::all_of(Input::touches(), inUpperHalf);
@@ -70,6 +74,10 @@ bool AdminPanel::isAllowed() {
 void AdminPanel::prepareReload() {
     Time::setScale(1);
     LevelManager::forgetCalendarLevel();
+}
+
+AdminPanel::Switches& AdminPanel::switches() {
+    return systemOf<LaunchSwitches>().switches;
 }
 
 void AdminPanel::fields(Fields& f) {
@@ -117,19 +125,19 @@ void AdminPanel::bindButtons() {
 }
 
 void AdminPanel::bindToggles() {
-    _levelRequementToggle->onValueChanged.add([](bool on) { levelRequirement = on; });
-    _disableAdsToggle->onValueChanged.add([](bool on) { disableAds = on; });
+    _levelRequementToggle->onValueChanged.add([](bool on) { switches().levelRequirement = on; });
+    _disableAdsToggle->onValueChanged.add([](bool on) { switches().disableAds = on; });
     _showFpsToggle->onValueChanged.add(this, [this](bool on) { _frameRateGraph->setActive(on); });
     _screenStatsToggle->onValueChanged.add(this, [this](bool on) {
-        isOpenScreenStats = on;
+        switches().isOpenScreenStats = on;
         _statsContainer->setActive(on);
     });
     _fireRateGraphToggle->onValueChanged.add(this, [this](bool on) {
-        fireRateGraph = on;
+        switches().fireRateGraph = on;
         _fireRateGraph->setActive(on);
     });
     _showStageToggle->onValueChanged.add([](bool on) {
-        showStageLevel = on;
+        switches().showStageLevel = on;
         if (const auto menu = findObject<UIGameMenuCanvas>(Search::All)) menu->refresh();
     });
 }
@@ -142,10 +150,10 @@ void AdminPanel::onEnable() {
 
 void AdminPanel::onStart() {
     _container->setActive(false);
-    isActive = isAllowed();
-    if (!isActive) return object().destroy();
-    _statsContainer->setActive(isOpenScreenStats);
-    _fireRateGraph->setActive(fireRateGraph);
+    switches().isActive = isAllowed();
+    if (!switches().isActive) return object().destroy();
+    _statsContainer->setActive(switches().isOpenScreenStats);
+    _fireRateGraph->setActive(switches().fireRateGraph);
 
     std::vector<std::string> gloveNames;
     for (const auto& glove : GameData::getGloveList()) gloveNames.push_back(glove->assetName());
@@ -160,7 +168,7 @@ void AdminPanel::onUpdate() {
         _isPlayPauseNext = false;
         Time::setScale(0);
     }
-    if (isActive && threeFingersInUpperHalf()) {
+    if (switches().isActive && threeFingersInUpperHalf()) {
         _isOpen = true;
         _container->setActive(true);
     }
@@ -174,12 +182,12 @@ void AdminPanel::refreshControls() {
     const auto& gloves = GameData::getGloveList();
     for (int index = 0; index < int(gloves.size()); ++index)
         if (gloves[index]->level == InventoryManager::gloveLevel()) _gloveDropdown->setValueWithoutNotify(index);
-    _screenStatsToggle->setIsOnWithoutNotify(isOpenScreenStats);
+    _screenStatsToggle->setIsOnWithoutNotify(switches().isOpenScreenStats);
     _showFpsToggle->setIsOnWithoutNotify(_frameRateGraph->activeSelf());
-    _disableAdsToggle->setIsOnWithoutNotify(disableAds);
-    _showStageToggle->setIsOnWithoutNotify(showStageLevel);
-    _levelRequementToggle->setIsOnWithoutNotify(levelRequirement);
-    _fireRateGraphToggle->setIsOnWithoutNotify(fireRateGraph);
+    _disableAdsToggle->setIsOnWithoutNotify(switches().disableAds);
+    _showStageToggle->setIsOnWithoutNotify(switches().showStageLevel);
+    _levelRequementToggle->setIsOnWithoutNotify(switches().levelRequirement);
+    _fireRateGraphToggle->setIsOnWithoutNotify(switches().fireRateGraph);
 }
 
 void AdminPanel::refreshYear() {
@@ -218,13 +226,14 @@ void AdminPanel::updateUpgradesByLevel(int level) {
 }
 
 void AdminPanel::reportLevelCompleted() {
-    dispatchEvent(Events::LEVEL_COMPLETED, {.time = 0, .score = float(InventoryManager::scoreAtThisLevel)});
+    dispatchEvent(Events::LEVEL_COMPLETED,
+                  {.time = 0, .score = float(InventoryManager::currentRun().scoreAtThisLevel)});
 }
 
 void AdminPanel::onClick_GOLevel() {
     const auto level = levelIn(*_levelNumberInput);
     if (!level) return;
-    if (levelRequirement) updateUpgradesByLevel(*level);
+    if (switches().levelRequirement) updateUpgradesByLevel(*level);
     onClick_Close();
     reportLevelCompleted();
     _dataSO->level = *level;
@@ -234,7 +243,7 @@ void AdminPanel::onClick_GOLevel() {
 }
 
 void AdminPanel::onClick_GONext() {
-    if (levelRequirement && !_levelNumberInput->text().empty()) {
+    if (switches().levelRequirement && !_levelNumberInput->text().empty()) {
         const auto level = levelIn(*_levelNumberInput);
         if (!level) return;
         updateUpgradesByLevel(*level);

@@ -18,15 +18,18 @@ class Toggle;
 /// remote switch is on, and opens from the settings or with three fingers in the upper half of the screen.
 class AdminPanel : public Behaviour {
 public:
-    // These outlive scene loads, and are never saved.
-    static inline bool isOpenScreenStats = false;
-    /// Interstitials count as shown, and rewarded videos pay at once.
-    static inline bool disableAds = false;
-    static inline bool showStageLevel = false;
-    static inline bool fireRateGraph = false;
-    /// A level jump also sets the progress that a player would have by then.
-    static inline bool levelRequirement = false;
-    static inline bool isActive = false;
+    /// These outlive scene loads but not the launch, and are never saved.
+    struct Switches {
+        bool isOpenScreenStats = false;
+        /// Interstitials count as shown, and rewarded videos pay at once.
+        bool disableAds = false;
+        bool showStageLevel = false;
+        bool fireRateGraph = false;
+        /// A level jump also sets the progress that a player would have by then.
+        bool levelRequirement = false;
+        bool isActive = false;
+    };
+    static Switches& switches();
 
     static bool isAllowed();
     /// Undoes what would stall the next load of the run, or put another level in the place of the chosen one.

@@ -11,8 +11,8 @@ public:
 
 private:
     void onStart() override {
-        AdminPanel::isActive = AdminPanel::isAllowed();
-        if (AdminPanel::isActive) instantiate(_panels, &object());
+        AdminPanel::switches().isActive = AdminPanel::isAllowed();
+        if (AdminPanel::switches().isActive) instantiate(_panels, &object());
     }
 
     Template<> _panels;

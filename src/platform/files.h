@@ -34,7 +34,8 @@ public:
     /// whatever happens. Creates missing folders. Throws FileError.
     static void replace(const std::filesystem::path& path, std::string_view content);
 
-    /// For tests: `replace` fails at each step for which this answers true. Empty switches it off.
+    /// For tests: `replace` fails at each step for which this answers true. Empty switches it off. The save's thread
+    /// calls it too: set it only while no save is being written.
     static void setFault(std::function<bool(WriteStep)> fails);
 };
 

@@ -30,6 +30,8 @@ public:
     static void cancel() { play({"cancel"}); }
     /// Oldest first.
     static const std::deque<Vibration>& recent() { return _recent; }
+    /// For tests: forgets those requests, as a new device would.
+    static void forget() { _recent.clear(); }
 
     /// The version of the phone's system interface, which decides the effects that it offers.
     static inline int apiLevel = 33;

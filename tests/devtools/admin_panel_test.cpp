@@ -70,7 +70,7 @@ TEST_F(AdminPanelTest, NothingExistsWhileTheSwitchIsOff) {
     loadAndOpen();
     hold({0.9f, 0.8f, 0.7f}, 70);
     EXPECT_FALSE(findObject<AdminPanel>(Search::All));
-    EXPECT_FALSE(AdminPanel::isActive || GameManager::isPause || hasButton("ResetSave"));
+    EXPECT_FALSE(AdminPanel::switches().isActive || GameManager::isPause || hasButton("ResetSave"));
 }
 
 TEST_F(AdminPanelTest, OnlyThreeFingersInTheUpperHalfOpenThePanels) {
@@ -199,7 +199,11 @@ TEST_F(AdminPanelTest, EditsProgress) {
     tapButton("CopySave");
     EXPECT_NE(Clipboard::text().find("\"permanentYear\": 50"), std::string::npos);
     tapButton("NoAds");
-    EXPECT_TRUE(AdminPanel::disableAds);
+    EXPECT_TRUE(AdminPanel::switches().disableAds);
+
+    boot(); // again in this process, as the tools do
+    waitForMenu();
+    EXPECT_FALSE(AdminPanel::switches().disableAds) << "the switches last for the launch";
 }
 
 TEST_F(AdminPanelTest, EditsTheSettlementRecord) {

@@ -29,6 +29,8 @@ public:
 
 class EventBusTest : public EngineTest {
 protected:
+    EventBusTest() { heard.clear(); }
+
     static Handle<Ear> ear(std::string name, SceneObject* parent = nullptr) {
         return SceneObject::create(std::move(name), parent)->addComponent<Ear>();
     }

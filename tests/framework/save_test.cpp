@@ -63,6 +63,11 @@ protected:
         Content::provide("data/purse", R"({"type": "Purse"})");
         purse = loadAsset<Purse>("purse");
     }
+    /// The store writes what is pending as the engine quits, which must happen while its folder is still there.
+    ~SaveTest() override {
+        engine.quit();
+        Files::setDataFolder({});
+    }
     void open(std::string migrations = "") {
         spawn(R"({"Database": {"_saveData": ["records/data", "purse"], "_migrations": [)" + migrations + "]}}");
     }

@@ -26,7 +26,10 @@ enum class Mood { A, B, C };
 
 namespace {
 
-using FrameworkTest = EngineTest;
+class FrameworkTest : public EngineTest {
+protected:
+    FrameworkTest() { Vibrator::forget(); }
+};
 using enum HapticFeedbackType;
 
 std::string pulses() {
@@ -56,6 +59,7 @@ TEST_F(FrameworkTest, HapticSeriesReplaceTheirOwnKindAndObeyTheSwitch) {
 }
 
 TEST_F(FrameworkTest, OlderPhonesGetSimplerVibrations) {
+    const int ownLevel = Vibrator::apiLevel;
     Vibrator::apiLevel = 28;
     AndroidVibrationEngine::feedback(FeedbackHeavy);
     EXPECT_EQ(Vibrator::recent().back(), (Vibration{"createOneShot", {20}, {250}}));
@@ -64,6 +68,7 @@ TEST_F(FrameworkTest, OlderPhonesGetSimplerVibrations) {
     EXPECT_EQ(Vibrator::recent().back().timings, (VibrationTimings{0, 25, 75, 25, 75, 25, 75, 25}));
     EXPECT_EQ(AndroidVibrationEngine::remapWaveFormToPattern({1, 2, 3, 4, 5}, {0, 0, 9, 9, 0}),
               (VibrationTimings{3, 7}));
+    Vibrator::apiLevel = ownLevel;
 }
 
 TEST_F(FrameworkTest, ThePlugInPlaysByNameOnlyOnceItHasTheVibrator) {
@@ -113,7 +118,7 @@ TEST_F(FrameworkTest, CrashReportsWaitForTheServiceAndNameLevelAndTime) {
     CrashReportProxy::SetCustomKey(Key::OpenedPopup, "early");
     EXPECT_EQ(sent(), "");
 
-    CrashReportProxy::isReady = true;
+    CrashReportProxy::setReady(true);
     CrashReportProxy::currentLevelName = [] { return "Level7"; };
     for (int frame = 0; frame < 500; ++frame) engine.frame(0.125f);
     CrashReportProxy::SetCustomKey(Key::InterAd_1_Shown, "x");

@@ -23,7 +23,7 @@ protected:
             shown += Bridge::isMagazineFullCondition(FullMagazineDisplayType::Popup)   ? 'P'
                      : Bridge::isMagazineFullCondition(FullMagazineDisplayType::Toast) ? 'T'
                                                                                        : '.';
-            if (shown.back() != '.') Bridge::lastShownFullMagazineSlotToastLevel = level();
+            if (shown.back() != '.') Bridge::lastShownFullMagazineSlotToastLevel() = level();
         }
         return shown;
     }
@@ -70,7 +70,12 @@ TEST_F(RunnerBridgeTest, BothPopupsOpenBeforeTheRunAndCanBeDeclined) {
     ASSERT_TRUE(stepUntil([] { return shows("MAGAZINE FULL"); }));
     tapButton("Later");
     EXPECT_FALSE(shows("MAGAZINE FULL"));
-    EXPECT_EQ(Bridge::lastShownFullMagazineSlotToastLevel, 4);
+    EXPECT_EQ(Bridge::lastShownFullMagazineSlotToastLevel(), 4);
+
+    boot(); // again in this process, as the tools do: the notice is due again at the same level
+    level() = 4;
+    Preferences::setInt(Bridge::Key_FullMagazineNotificationShownCount, 2);
+    EXPECT_TRUE(stepUntil([] { return shows("MAGAZINE FULL"); }));
 }
 
 } // namespace

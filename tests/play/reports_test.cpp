@@ -1,7 +1,9 @@
 #include "driver/bot/bot.h"
 #include "driver/bot/level_jump.h"
+#include "popups/calendar/calendar_popup.h"
 #include "progress/definitions/glove_so.h"
 #include "progress/inventory/inventory_manager.h"
+#include "run/levels/level_manager.h"
 #include "support/game_fixture.h"
 
 namespace ys {
@@ -48,6 +50,21 @@ TEST_F(PlayedGame, ADailyLevelLendsItsYearAndGloveAndCountsNoLevel) {
     stepSeconds(3);
     EXPECT_EQ(InventoryManager::level(), 7);
     EXPECT_TRUE(levelsOf("level_completed").empty());
+}
+
+TEST_F(PlayedGame, ADailyLevelIsLeftBehindWhenTheGameStartsAgain) {
+    boot();
+    Bot bot(game(), PlayStyle::good);
+    jumpToLevel(bot, 7);
+    jumpToDay(bot, 4);
+    ASSERT_TRUE(LevelManager::isCalendarLevel());
+
+    boot(); // again in this process, as the tools do
+    Bot again(game(), PlayStyle::good);
+    again.reachStartMenu();
+    EXPECT_FALSE(LevelManager::isCalendarLevel());
+    EXPECT_FALSE(CalendarPopup::LastPlayLevelData());
+    EXPECT_EQ(InventoryManager::level(), 7);
 }
 
 } // namespace

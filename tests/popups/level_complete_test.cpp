@@ -8,7 +8,7 @@ protected:
     /// Ends the run with a reward of 100.
     void endRun() {
         startRun();
-        InventoryManager::extraMoney = 100;
+        InventoryManager::currentRun().extraMoney = 100;
         GameManager::setGameState(GameState::GameOver);
         ASSERT_TRUE(stepUntil([] { return isOpen(PopupType::LevelComplete); }));
         _moneyBefore = InventoryManager::money();

@@ -54,8 +54,9 @@ TEST_F(PopupTest, OnlyAGoodRatingOpensTheStoreAndEndsTheAsking) {
     loadTrack();
     EXPECT_EQ(events("rate_us_showed"), 0);
     levelRecord().level = 22;
+    const std::string before = Links::last(); // of the process
     for (const int stars : {3, 4}) {
-        EXPECT_EQ(Links::last(), "");
+        EXPECT_EQ(Links::last(), before);
         popups().requestPopup(PopupType::RateUs);
         stepSeconds(0.5f);
         EXPECT_FALSE(hasButton("Rate"));

@@ -14,7 +14,7 @@ struct OfferCase {
 class RewardedOfferTest : public PopupTest, public testing::WithParamInterface<OfferCase> {
 protected:
     void offer() {
-        InventoryManager::collectedPetSO = InventoryManager::getNextToBuyPetSO();
+        InventoryManager::currentRun().collectedPetSO = InventoryManager::getNextToBuyPetSO();
         _before = GetParam().owned();
         open(GetParam().type);
         ASSERT_TRUE(stepUntil([] { return hasButton("Decline"); }));
@@ -121,7 +121,7 @@ TEST_F(PopupTest, ShopOffersShowTheirTextsAndReportTheirClose) {
         EXPECT_TRUE(stepUntil([] { return hasButton("CloseButton"); }));
         stepSeconds(0.3f);
         EXPECT_TRUE(shows("Big deal"));
-        EXPECT_EQ(shows("newcomer"), AdminPanel::isActive);
+        EXPECT_EQ(shows("newcomer"), AdminPanel::switches().isActive);
         tapButton("CloseButton");
     };
     NewGloveOfferPopup::RequestPopup(offer, texts, {}, onSkipped);
@@ -129,7 +129,7 @@ TEST_F(PopupTest, ShopOffersShowTheirTextsAndReportTheirClose) {
     PassOfferPopup::RequestPopup(texts, {}, onSkipped);
     close();
     for (const bool developer : {false, true}) {
-        AdminPanel::isActive = developer;
+        AdminPanel::switches().isActive = developer;
         NewOfferPopup::RequestPopup(offer, texts, {}, onSkipped);
         close();
     }

@@ -90,11 +90,11 @@ TEST_F(PopupTest, TheEndChainEndsWithLevelComplete) {
     loadTrack();
     reloadAt(2);
     InventoryManager::backpackSo().selectedPetId.clear();
-    InventoryManager::collectedPetSO = InventoryManager::getNextToBuyPetSO();
+    InventoryManager::currentRun().collectedPetSO = InventoryManager::getNextToBuyPetSO();
     popups().requestPopup(GameState::EndGame_Default, {});
     EXPECT_EQ(popups().shownPopups(), std::vector{PopupType::PetPurchase});
     tapButton("Decline");
-    EXPECT_FALSE(InventoryManager::collectedPetSO);
+    EXPECT_FALSE(InventoryManager::currentRun().collectedPetSO);
     EXPECT_EQ(popups().shownPopups(), std::vector{PopupType::RateUs});
     tapButton("CloseButton");
     EXPECT_EQ(popups().shownPopups(), std::vector{PopupType::LevelComplete});

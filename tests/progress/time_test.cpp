@@ -60,6 +60,18 @@ TEST_F(ServerTimeTest, StaysUnknownAfterABadReply) {
     expectUnknownTime();
 }
 
+TEST_F(ServerTimeTest, ALaunchKnowsNothingOfTheTimeThatTheLastOneWasTold) {
+    server.reply("/v2/time", R"({"time": 1700000000000})");
+    start();
+    finishRequests();
+    ASSERT_TRUE(ServerTime::Active());
+
+    server.reply("/v2/time", "", 500);
+    start(); // again in this process, as the tools do
+    finishRequests();
+    expectUnknownTime();
+}
+
 TEST_F(ServerTimeTest, AServiceThatHangsDoesNotHoldTheStart) {
     server.stall("/v2/time");
     start();

@@ -101,7 +101,7 @@ TEST_F(Pets, ThePickupHoldsItsFireAndJoinsTheRunner) {
     EXPECT_EQ(countShots(1), 0);
     runTo(22);
     EXPECT_FALSE(pickup);
-    EXPECT_EQ(InventoryManager::collectedPetSO, cannon);
+    EXPECT_EQ(InventoryManager::currentRun().collectedPetSO, cannon);
     EXPECT_GT(countShots(1), 0);
 }
 

@@ -48,6 +48,14 @@ private:
     std::string _answers;
 };
 
+TEST_F(AdsTest, CrashReportingWaitsForTheServiceOfItsOwnLaunch) {
+    enter("finish");
+    ASSERT_TRUE(stepUntil([] { return AdsManager::IsCrashReportReady(); }));
+    boot(); // again in this process, as the tools do
+    EXPECT_FALSE(AdsManager::IsCrashReportReady());
+    ASSERT_TRUE(stepUntil([] { return AdsManager::IsCrashReportReady(); }));
+}
+
 TEST_F(AdsTest, EachOutcomeOfAVideoIsAnsweredOnceAndTheNextOneLoads) {
     enter("finish");
     for (const auto& [outcome, answer] :
@@ -125,10 +133,10 @@ TEST_F(AdsTest, NoAdsItemAndDeveloperSwitchSkipTheCard) {
     EXPECT_EQ(video(), "skipped") << "videos still play";
     stepSeconds(2);
     EXPECT_FALSE(hasButton("Banner(Clone)/Strip"));
-    AdminPanel::disableAds = true;
+    AdminPanel::switches().disableAds = true;
     askForVideo();
     EXPECT_EQ(takeAnswers(), "ok");
-    AdminPanel::disableAds = false; // the switch outlives the game, as in the developer panel
+    AdminPanel::switches().disableAds = false; // the switch outlives the game, as in the developer panel
 }
 
 TEST_F(AdsTest, AudioRestartsOnceTwoSecondsAfterTheLastOfABurstOfCallbacks) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/core/engine.h"
+#include "engine/input/input.h"
+#include "engine/input/screen.h"
 #include "engine/scene/template.h"
+#include "platform/remote_source.h"
 #include "support/captured_log.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +15,13 @@ namespace ys {
 class EngineTest : public testing::Test {
 protected:
     static constexpr float frameSeconds = 1.f / 60;
+
+    /// Input, the window's size and the remote values are the process's: each test starts from those of a launch.
+    EngineTest() {
+        InputFeed::reset();
+        Screen::setWindowSize(540, 960);
+        RemoteSource::values().clear();
+    }
 
     void TearDown() override { EXPECT_EQ(log.takeProblems(), ""); }
 

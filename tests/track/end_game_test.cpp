@@ -70,11 +70,11 @@ TEST_F(EndGame, TheLinePaysABrokenWallDropsItsMoneyAndAStandingOneEndsTheRun) {
     runTo(finishZ + 2);
     EXPECT_EQ(GameManager::gameState(), GameState::EndGame_Default);
     EXPECT_EQ(LevelManager::instance()->level(), 1);
-    EXPECT_EQ(InventoryManager::sessionCollectedMoney, 75);
+    EXPECT_EQ(InventoryManager::currentRun().sessionCollectedMoney, 75);
     ASSERT_TRUE(stepUntilGameOver());
     EXPECT_NEAR(runnerPosition().z, finishZ + 42, 1.5);
     EXPECT_EQ(InventoryManager::bestScoreIndex(), 1);
-    EXPECT_GE(InventoryManager::sessionCollectedMoney, 75 + 40);
+    EXPECT_GE(InventoryManager::currentRun().sessionCollectedMoney, 75 + 40);
 }
 
 TEST_F(EndGame, AClosedChestEndsTheRunWithoutCostingYears) {

@@ -42,7 +42,7 @@ TEST_F(Pickups, OnlyBlocksCountTowardsTheLevelsReward) {
     startRun();
     runTo(15);
     EXPECT_EQ(InventoryManager::money() - before, 52 + 250);
-    EXPECT_EQ(InventoryManager::sessionCollectedMoney, 52);
+    EXPECT_EQ(InventoryManager::currentRun().sessionCollectedMoney, 52);
     EXPECT_EQ(findObjects<BlockMoney>().size(), 1u);
 }
 
@@ -74,7 +74,7 @@ TEST_F(Pickups, AShotRocketIsKeptAndTakesTheBulletsAway) {
 TEST_F(Pickups, ThreeWeaponsNeedFourSecondsOfHitsForARocket) {
     loadAmmunition(2);
     InventoryManager::updateInstantDualWeapon(true);
-    InventoryManager::hasTripleWeapon = true;
+    InventoryManager::currentRun().hasTripleWeapon = true;
     InstantData::setFireRate(0.25f);
     const auto rocket = findObject<LevelRocketObject>();
     const auto hit = [&](int count) {

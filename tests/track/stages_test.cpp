@@ -83,7 +83,7 @@ TEST_F(Stages, AGateOpensWithItsYearAndItsStageLeadsBackToIt) {
     EXPECT_NEAR(runnerPosition().z, 20, 1);
     EXPECT_FLOAT_EQ(runnerPosition().x, 1);
     EXPECT_EQ(RenderSettings::current().sky, sky);
-    EXPECT_GT(InventoryManager::sessionCollectedMoney, 0);
+    EXPECT_GT(InventoryManager::currentRun().sessionCollectedMoney, 0);
 }
 
 class BossStages : public RunTest {
@@ -133,7 +133,7 @@ TEST_F(Stages, AnOpenedStairGateLeadsOverItsFloorWithoutSteering) {
     drag({200, 1200}, {900, 1200});
     EXPECT_FLOAT_EQ(runnerPosition().x, 1);
     EXPECT_NEAR(peakUntil(85), 5, 0.2);
-    EXPECT_GE(InventoryManager::sessionCollectedMoney, 6 * 40);
+    EXPECT_GE(InventoryManager::currentRun().sessionCollectedMoney, 6 * 40);
     EXPECT_NEAR(runnerPosition().y, 0, 0.05);
     drag({200, 1200}, {900, 1200});
     EXPECT_GT(runnerPosition().x, 2);

@@ -100,10 +100,15 @@ TEST_F(StartMenu, TheSecondGunTakesATicketAndTheThirdAlwaysAVideo) {
     tapButton("DUAL");
     EXPECT_TRUE(InventoryManager::hasDualWeapon());
     tapButton("TRIPLE");
-    ASSERT_TRUE(stepUntil([] { return InventoryManager::hasTripleWeapon; }));
+    ASSERT_TRUE(stepUntil([] { return InventoryManager::currentRun().hasTripleWeapon; }));
     step();
     EXPECT_EQ(InventoryManager::skipItCount(), 1);
     EXPECT_FALSE(findObject<UIDualGunButton>());
+
+    boot(); // again in this process, as the tools do
+    waitForMenu();
+    EXPECT_FALSE(InventoryManager::hasDualWeapon()) << "the guns were for a run that this launch does not play";
+    EXPECT_FALSE(InventoryManager::currentRun().hasTripleWeapon);
 }
 
 TEST_F(StartMenu, TheTilesStandClearOfTheBanner) {

@@ -159,7 +159,7 @@ Results run(const Setup& setup, bool drawn) {
     if (drawn) results.erase("run.cpu.levelChange"), results.erase("run.cpu.levelChangeLongest");
 
     InventoryManager::updateInstantDualWeapon(true);
-    InventoryManager::hasTripleWeapon = true;
+    InventoryManager::currentRun().hasTripleWeapon = true;
     Recorder recorder(game);
     bool armed = false;
     int shadersAtStart = 0;

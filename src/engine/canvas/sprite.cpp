@@ -336,8 +336,12 @@ Sprite Sprite::named(std::string_view name) {
     return sprite;
 }
 
-void Sprite::provide(std::string prefix, SpriteProvider provider) {
-    library().providers[std::move(prefix)] = std::move(provider);
+std::optional<SpriteProvider> Sprite::provide(std::string prefix, SpriteProvider provider) {
+    SpriteProvider& slot = library().providers[std::move(prefix)];
+    std::optional<SpriteProvider> replaced;
+    if (slot.size) replaced = std::move(slot);
+    slot = std::move(provider);
+    return replaced;
 }
 
 void Sprite::read(const Reader& reader) {

@@ -67,7 +67,8 @@ public:
     /// The empty sprite when there is no such picture.
     static Sprite find(std::string_view name);
     /// Registers the maker of the sprites named `prefix` + anything; the prefix ends in a colon, as "model:" does.
-    static void provide(std::string prefix, SpriteProvider provider);
+    /// Gives the maker it replaces, if any, so that a test can put it back.
+    static std::optional<SpriteProvider> provide(std::string prefix, SpriteProvider provider);
 
     /// As a field it is its name; null is the empty sprite. A picture that content names this way is put on the atlas
     /// ahead (see drawAhead), as it is likely to be shown.

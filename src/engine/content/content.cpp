@@ -10,6 +10,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 namespace ys::Content {
 namespace {
@@ -20,6 +21,12 @@ namespace fs = std::filesystem;
 std::map<std::string, std::optional<Document>, std::less<>>& cache() {
     static std::map<std::string, std::optional<Document>, std::less<>> documents;
     return documents;
+}
+
+/// Whether provide() has put text in place of some file since the cache was last emptied.
+bool& anyProvided() {
+    static bool provided = false;
+    return provided;
 }
 
 std::map<std::string, void (*)(const std::string&)>& kinds() {
@@ -119,6 +126,12 @@ std::string projectText(std::string_view path) {
 
 void provide(std::string_view name, std::string_view json) {
     cache()[std::string(name)] = Document::parse(json, fileOf(name));
+    anyProvided() = true;
+}
+
+void withdrawProvided() {
+    // Members of a provided collection, and names looked for in vain before, are cached too: start afresh.
+    if (std::exchange(anyProvided(), false)) cache().clear();
 }
 
 bool registerKind(std::string_view folder, void (*load)(const std::string& name)) {

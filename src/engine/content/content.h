@@ -21,6 +21,8 @@ std::string projectText(std::string_view path);
 
 /// For tests and generators: from now on `name` reads as this JSON text.
 void provide(std::string_view name, std::string_view json);
+/// Undoes every provide(), so that each name reads from its file again.
+void withdrawProvided();
 
 /// Tells checkAll() how to load the content of one folder. Call it to initialise a static flag.
 bool registerKind(std::string_view folder, void (*load)(const std::string& name));

@@ -86,6 +86,8 @@ Program::Program(std::string_view vertexFile, std::string_view fragmentFile) : _
 }
 
 Program::~Program() {
+    // A program in use outlives its deletion, and the context outlives the launch: the next one would restore it.
+    if (integer(GL_CURRENT_PROGRAM) == GLint(_id)) glUseProgram(0);
     glDeleteProgram(_id);
 }
 

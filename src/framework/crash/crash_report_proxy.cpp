@@ -1,5 +1,6 @@
 #include "framework/crash/crash_report_proxy.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/enums.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
@@ -14,6 +15,10 @@ namespace ys {
 namespace {
 
 using CustomKey = CrashReportProxy::CustomKey;
+
+struct ServiceReady : System {
+    bool ready = false;
+};
 
 std::string keyName(CustomKey key) {
     // These lie beyond the values that enumName() knows.
@@ -30,9 +35,9 @@ std::string keyName(CustomKey key) {
 }
 
 bool checkReady(std::string_view operation, std::string_view message) {
-    if (!CrashReportProxy::isReady)
+    if (!CrashReportProxy::isReady())
         Log::info("[CrashReportProxy::{}] Crash reporting is not initialized yet: {}", operation, message);
-    return CrashReportProxy::isReady;
+    return CrashReportProxy::isReady();
 }
 
 bool checkCollecting(std::string_view operation, std::string_view message) {
@@ -43,6 +48,14 @@ bool checkCollecting(std::string_view operation, std::string_view message) {
 }
 
 } // namespace
+
+bool CrashReportProxy::isReady() {
+    return Engine::exists() && systemOf<ServiceReady>().ready;
+}
+
+void CrashReportProxy::setReady(bool ready) {
+    systemOf<ServiceReady>().ready = ready;
+}
 
 void CrashReportProxy::LogException(std::string_view message) {
     if (checkCollecting("LogException", message)) CrashService::logException(message);

@@ -39,8 +39,9 @@ public:
     /// Adds the level being played and the time since the start to the value.
     static void SetCustomKey(CustomKey key, std::string_view value);
 
-    /// Set by the ad manager, whose layer starts the service.
-    static inline bool isReady = false;
+    /// Set by the ad manager, whose layer starts the service; each launch starts without it.
+    static bool isReady();
+    static void setReady(bool ready);
     /// Set by the level manager: the name of the level being played, or none outside a run.
     static inline std::function<std::optional<std::string>()> currentLevelName;
 };

@@ -1,6 +1,7 @@
 #include "meta/bridge/runner_meta_integrations.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "framework/events/events.h"
 #include "framework/remote/remote_service.h"
@@ -16,6 +17,16 @@
 namespace ys {
 
 REGISTER(RunnerMetaIntegrations);
+
+namespace {
+struct ToastShown : System {
+    int level = -999;
+};
+} // namespace
+
+int& RunnerMetaIntegrations::lastShownFullMagazineSlotToastLevel() {
+    return systemOf<ToastShown>().level;
+}
 
 void RunnerMetaIntegrations::fields(Fields& f) {
     f("_metaSO", _metaSO);
@@ -57,7 +68,7 @@ bool RunnerMetaIntegrations::isMagazineFullCondition(FullMagazineDisplayType dis
     const auto self = instance();
     if (!self || self->_metaSO->HasAvailableSlot()) return false;
 
-    const int lastLevel = lastShownFullMagazineSlotToastLevel;
+    const int lastLevel = lastShownFullMagazineSlotToastLevel();
     const int levelsSince = LevelManager::instance()->level() - lastLevel;
     if (levelsSince == 0 || (lastLevel > 0 && levelsSince % self->full_magazine_interval != 0)) return false;
 

@@ -24,8 +24,8 @@ public:
     /// The counts at which the notice is a popup.
     static std::vector<int> full_magazine_popup_show_order_list();
 
-    /// Written by the toast and the popup when they show.
-    static inline int lastShownFullMagazineSlotToastLevel = -999;
+    /// Written by the toast and the popup when they show; -999 until then in each launch.
+    static int& lastShownFullMagazineSlotToastLevel();
     /// Until the toast has told of it.
     bool HasReceivedAttack = false;
 

@@ -88,7 +88,7 @@ private:
 REGISTER(UIMetaBuildPanel);
 
 void UIMetaBuildPanel::OnShow() {
-    _adminPanel->setActive(AdminPanel::isActive);
+    _adminPanel->setActive(AdminPanel::switches().isActive);
     _isHolding = false;
     WorldManager::instance()->GetCurrentSettlement()->FlagController()->HideFlags(1);
     RefreshText();

@@ -3,6 +3,7 @@
 #include "engine/canvas/button.h"
 #include "engine/canvas/canvas_group.h"
 #include "engine/canvas/grid_layout.h"
+#include "engine/core/engine.h"
 #include "engine/text/text.h"
 #include "engine/tween/canvas_tweens.h"
 #include "engine/tween/transform_tweens.h"
@@ -29,6 +30,10 @@ DateTime now() {
     return CalendarManager::instance()->CurrentDate();
 }
 
+struct LastPlayedDay : System {
+    std::optional<CalendarLevelData> day;
+};
+
 } // namespace
 
 /// Leads back to the calendar after a daily level.
@@ -40,6 +45,10 @@ class CalendarPopupConditionalControl : public ConditionControl {
 
 REGISTER(CalendarPopup);
 REGISTER(CalendarPopupConditionalControl);
+
+std::optional<CalendarLevelData>& CalendarPopup::lastPlayLevelData() {
+    return systemOf<LastPlayedDay>().day;
+}
 
 void CalendarPopup::fields(Fields& f) {
     BasePopup::fields(f);
@@ -89,7 +98,7 @@ void CalendarPopup::buildGrid() {
 }
 
 Routine CalendarPopup::open() {
-    const auto played = _lastPlayLevelData;
+    const auto played = lastPlayLevelData();
     const DateTime target =
         played ? DateTime::fromDate(played->monthData->year, played->monthData->month, played->dayData->day) : now();
     SelectMonth(target);
@@ -103,7 +112,7 @@ Routine CalendarPopup::open() {
         // The chain opens the popup while the loading screen is still up.
         while (SceneManager::instance()->isLoading()) co_await nextFrame();
         co_await playCompleteEffect(cell, 1.5f);
-        _lastPlayLevelData.reset();
+        lastPlayLevelData().reset();
     } else {
         co_await _fade;
     }
@@ -256,8 +265,8 @@ void CalendarPopup::OnPlayButtonSuccess(VideoStatus status) {
     ++_selectedDay->plays;
     EncryptedDatabase::SaveGame();
 
-    _lastPlayLevelData = {_selectedMonth, _selectedDay, _levelListSo->levelOfDay(day)};
-    LevelManager::instance()->goToCalendarLevel(*_lastPlayLevelData);
+    lastPlayLevelData() = {_selectedMonth, _selectedDay, _levelListSo->levelOfDay(day)};
+    LevelManager::instance()->goToCalendarLevel(*lastPlayLevelData());
     Log::info("[CalendarPopup::OnPlayButtonSuccess({})] Selected Date = {}", enumName(status),
               _selectedDateTime.format());
 }

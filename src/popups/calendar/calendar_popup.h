@@ -24,8 +24,8 @@ enum class CalendarDayItemState;
 /// a video.
 class CalendarPopup : public BasePopup {
 public:
-    /// The day last started here, until it is won and that has been shown. It outlives the scene.
-    static const std::optional<CalendarLevelData>& LastPlayLevelData() { return _lastPlayLevelData; }
+    /// The day last started here, until it is won and that has been shown. It outlives the scene, not the launch.
+    static const std::optional<CalendarLevelData>& LastPlayLevelData() { return lastPlayLevelData(); }
 
     void fields(Fields& f) override;
     using BasePopup::show;
@@ -57,7 +57,7 @@ private:
     void RefreshButtons();
     void RefreshProgress();
 
-    static inline std::optional<CalendarLevelData> _lastPlayLevelData;
+    static std::optional<CalendarLevelData>& lastPlayLevelData();
 
     Handle<CalendarDataSO> _calendarDataSo;
     Template<UICalendarDayItem> _calendarDayItemTemplate;

@@ -62,7 +62,7 @@ public:
 
     void show(Action onComplete, Action onSkipped) override {
         BaseRewardedPopup::show(std::move(onComplete), std::move(onSkipped));
-        RunnerMetaIntegrations::lastShownFullMagazineSlotToastLevel = LevelManager::instance()->level();
+        RunnerMetaIntegrations::lastShownFullMagazineSlotToastLevel() = LevelManager::instance()->level();
         _skipBtn->showWithDelay();
     }
 

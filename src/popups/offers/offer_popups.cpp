@@ -91,8 +91,8 @@ void NewOfferPopup::UpdateData() {
     content->setDescription(_offerPopupJsonData.description);
     content->ToggleBackground(true);
 
-    _debugText->object().setActive(AdminPanel::isActive);
-    if (!AdminPanel::isActive || !_offerData) return;
+    _debugText->object().setActive(AdminPanel::switches().isActive);
+    if (!AdminPanel::switches().isActive || !_offerData) return;
     _debugText->setText("<color=#c0c0c0>Segment:</color> " + _offerData->Segment +
                         "\n<color=#c0c0c0>Offer Type:</color> " + _offerData->OfferType +
                         "\n<color=#c0c0c0>TriggerPoint:</color> " + _offerData->TriggerPoint);

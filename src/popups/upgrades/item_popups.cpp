@@ -54,7 +54,7 @@ void PetPurchasePopup::onEnable() {
 }
 
 void PetPurchasePopup::show(Action onComplete, Action onSkipped) {
-    _petSO = InventoryManager::collectedPetSO;
+    _petSO = InventoryManager::currentRun().collectedPetSO;
     _receivedNewPet = false;
     if (_petSO)
         RewardedOfferPopup::show(std::move(onComplete), std::move(onSkipped));
@@ -85,11 +85,11 @@ void PetPurchasePopup::updateData() {
 
 void PetPurchasePopup::decline() {
     RewardedOfferPopup::decline();
-    InventoryManager::collectedPetSO = nullptr;
+    InventoryManager::currentRun().collectedPetSO = nullptr;
 }
 
 void PetPurchasePopup::onClaimStarted() {
-    InventoryManager::collectedPetSO = nullptr;
+    InventoryManager::currentRun().collectedPetSO = nullptr;
 }
 
 void PetPurchasePopup::onPaid(BasePopupCloseReason reason) {

@@ -137,7 +137,7 @@ void InventoryManager::upgradeNextPet() {
 }
 
 bool InventoryManager::shouldAppearPetPurchasePopup() {
-    return collectedPetSO.id().alive();
+    return currentRun().collectedPetSO.id().alive();
 }
 
 void InventoryManager::UnlockEraSaveDatas(int year) {
@@ -192,7 +192,7 @@ int InventoryManager::bestScoreIndex() {
 void InventoryManager::updateBestScoreIndex(int orderIndex) {
     if (orderIndex <= bestScoreIndex()) return;
     saved().bestScoreIndex = orderIndex;
-    scoreAtThisLevel = orderIndex + 1;
+    currentRun().scoreAtThisLevel = orderIndex + 1;
     EncryptedDatabase::SaveGame();
 }
 
@@ -215,17 +215,17 @@ void InventoryManager::setBossGateLevel(int level) {
 }
 
 bool InventoryManager::hasDualWeapon() {
-    return _instantDualWeapon || HasInventoryItem<DoubleGunItemSO>();
+    return currentRun()._instantDualWeapon || HasInventoryItem<DoubleGunItemSO>();
 }
 
 void InventoryManager::useDualWeapon() {
-    _instantDualWeapon = true;
+    currentRun()._instantDualWeapon = true;
     InstantData::setFireRate(getFireRateAtLevel());
     dispatchFromInventory(Events::ON_USE_DUAL_WEAPON);
 }
 
 void InventoryManager::useTripleWeapon() {
-    hasTripleWeapon = true;
+    currentRun().hasTripleWeapon = true;
     InstantData::setFireRate(getFireRateAtLevel());
     dispatchFromInventory(Events::ON_USE_TRIPLE_WEAPON);
 }

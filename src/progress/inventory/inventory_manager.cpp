@@ -1,6 +1,7 @@
 #include "progress/inventory/inventory_manager.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/engine.h"
 #include "framework/save/encrypted_database.h"
 #include "platform/log.h"
 #include "progress/definitions/glove_so.h"
@@ -18,6 +19,16 @@
 namespace ys {
 
 REGISTER(InventoryManager);
+
+namespace {
+struct LaunchRun : System {
+    InventoryManager::RunState state;
+};
+} // namespace
+
+InventoryManager::RunState& InventoryManager::currentRun() {
+    return systemOf<LaunchRun>().state;
+}
 
 void InventoryManager::fields(Fields& f) {
     f("_dataSO", _dataSO)("_mathSO", _mathSO)("_metaSO", _metaSO)("_inventorySO", _inventorySO);
@@ -49,8 +60,8 @@ void InventoryManager::initialize() {
     addAdditionalRange(glove ? float(glove->getFireRange()) : 1);
     updateWeaponStats();
 
-    extraMoney = scoreAtThisLevel = 0;
-    sessionCollectedMoney = 0;
+    currentRun().extraMoney = currentRun().scoreAtThisLevel = 0;
+    currentRun().sessionCollectedMoney = 0;
     Log::info("[InventoryManager::initialize()]");
 }
 
@@ -89,7 +100,7 @@ void InventoryManager::addMoney(float value) {
 }
 
 int InventoryManager::getEndGameReward() {
-    return MathSO::getEndGameReward(sessionCollectedMoney, extraMoney);
+    return MathSO::getEndGameReward(currentRun().sessionCollectedMoney, currentRun().extraMoney);
 }
 
 int* InventoryManager::upgradeLevelOf(UpgradeType type) {

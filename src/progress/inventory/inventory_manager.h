@@ -52,14 +52,17 @@ public:
     /// Starts a run: clears the run stats and derives them from the saved progress.
     void initialize();
 
-    // The state of the current run; not saved.
-    static inline bool hasTripleWeapon = false;
-    static inline bool _instantDualWeapon = false;
-    static inline float sessionCollectedMoney = 0;
-    static inline int extraMoney = 0; // from money doors and money bullets
-    static inline int scoreAtThisLevel = 0;
-    static inline int minDualWeaponLevel = 0;
-    static inline Handle<PetSO> collectedPetSO; // picked up in this run, its popup still due
+    /// The state of the current run; not saved, and a new launch starts without it.
+    struct RunState {
+        bool hasTripleWeapon = false;
+        bool _instantDualWeapon = false;
+        float sessionCollectedMoney = 0;
+        int extraMoney = 0; // from money doors and money bullets
+        int scoreAtThisLevel = 0;
+        int minDualWeaponLevel = 0;
+        Handle<PetSO> collectedPetSO; // picked up in this run, its popup still due
+    };
+    static RunState& currentRun();
 
     // Money and upgrades: inventory_manager.cpp
 
@@ -165,7 +168,7 @@ public:
     static bool hasDualWeapon();
     static void useDualWeapon();
     static void useTripleWeapon();
-    static void updateInstantDualWeapon(bool status) { _instantDualWeapon = status; }
+    static void updateInstantDualWeapon(bool status) { currentRun()._instantDualWeapon = status; }
     static void onBoughtDualWeapon();
 
     // Items and tickets: inventory_tickets.cpp. T is a class of inventory_items.h.

@@ -67,7 +67,7 @@ float InventoryManager::getFireRateForStats() {
 
 float InventoryManager::getFireRateAtLevel() {
     return addFireRateUltimateIfActivated(
-        math().getFireRateAtLevel(InstantData::collectedFireRate(), hasDualWeapon(), hasTripleWeapon));
+        math().getFireRateAtLevel(InstantData::collectedFireRate(), hasDualWeapon(), currentRun().hasTripleWeapon));
 }
 
 float InventoryManager::getRangeAtLevel() {

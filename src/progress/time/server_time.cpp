@@ -1,6 +1,7 @@
 #include "progress/time/server_time.h"
 
 #include "engine/content/fields.h"
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "platform/device_clock.h"
 #include "platform/http.h"
@@ -15,6 +16,17 @@ namespace {
 
 constexpr float blockingTimeout = 1.5f; // seconds: the first frame waits for it
 
+} // namespace
+
+struct ServerTime::Clock : System {
+    std::int64_t milliseconds = 0;
+    bool followsDevice = false;
+    double remainder = 0; // milliseconds not yet counted
+    long long lastFrame = -1;
+};
+
+namespace {
+
 struct TimeResponseData {
     std::int64_t time = 0;
 
@@ -22,6 +34,14 @@ struct TimeResponseData {
 };
 
 } // namespace
+
+ServerTime::Clock& ServerTime::clock() {
+    return systemOf<Clock>();
+}
+
+std::int64_t ServerTime::Milliseconds() {
+    return clock().milliseconds;
+}
 
 std::string ServerTime::API_TIME_URL() {
     std::string root = Settings::getString("publisherApiRoot");
@@ -40,8 +60,8 @@ void ServerTime::Refresh() {
 }
 
 void ServerTime::errorCase() {
-    _serverMilliseconds = DeviceClock::unixMilliseconds();
-    _followsDevice = true;
+    clock().milliseconds = DeviceClock::unixMilliseconds();
+    clock().followsDevice = true;
 }
 
 void ServerTime::onStart() {
@@ -64,21 +84,23 @@ void ServerTime::accept(const HttpResponse& response) {
         TimeResponseData data;
         readJson(response.body, data);
         if (data.time <= 0 || data.time > DateTime::max().unixMilliseconds()) throw ContentError("it holds no time");
-        _serverMilliseconds = data.time;
-        _followsDevice = false;
-        _remainder = 0;
+        Clock& running = clock();
+        running.milliseconds = data.time;
+        running.followsDevice = false;
+        running.remainder = 0;
     } catch (const ContentError& error) {
         Log::warning("[ServerTime] Unexpected reply: {}", error.what());
     }
 }
 
 void ServerTime::onUpdate() {
-    if (!Active() || std::exchange(_lastFrame, Time::frame()) == Time::frame()) return;
-    if (_followsDevice) return errorCase();
-    _remainder += double(Time::unscaledDelta()) * 1000;
-    const auto whole = toInt64(_remainder);
-    _serverMilliseconds += whole;
-    _remainder -= double(whole);
+    Clock& running = clock();
+    if (!Active() || std::exchange(running.lastFrame, Time::frame()) == Time::frame()) return;
+    if (running.followsDevice) return errorCase();
+    running.remainder += double(Time::unscaledDelta()) * 1000;
+    const auto whole = toInt64(running.remainder);
+    running.milliseconds += whole;
+    running.remainder -= double(whole);
 }
 
 } // namespace ys

@@ -15,10 +15,10 @@ public:
     static std::string API_TIME_URL();
 
     /// Unix milliseconds; 0 while the time is unknown.
-    static std::int64_t Milliseconds() { return _serverMilliseconds; }
-    static bool Active() { return _serverMilliseconds != 0; }
+    static std::int64_t Milliseconds();
+    static bool Active() { return Milliseconds() != 0; }
     /// UTC; 1970 while the time is unknown.
-    static DateTime Now() { return DateTime::fromUnixMilliseconds(_serverMilliseconds); }
+    static DateTime Now() { return DateTime::fromUnixMilliseconds(Milliseconds()); }
     static std::int64_t Ticks() { return Now().ticks; }
     /// For dates that get saved or that judge whether a timed item has run out, which the unknown time must not do.
     static DateTime nowOrDeviceTime();
@@ -34,10 +34,9 @@ private:
     static Routine request();
     static void accept(const HttpResponse& response);
 
-    static inline std::int64_t _serverMilliseconds = 0;
-    static inline bool _followsDevice = false;
-    static inline double _remainder = 0; // milliseconds not yet counted
-    static inline long long _lastFrame = -1;
+    struct Clock;
+    /// The launch's: a new one starts with the time unknown.
+    static Clock& clock();
 };
 
 } // namespace ys

@@ -42,7 +42,7 @@ void placePetPickup() {
 void placeDualWeaponDoor() {
     const bool available = RemoteService::getBool(RemoteKeys::double_shoot_rewarded_popup_availability_boolean, true);
     const int first = RemoteService::getInt(RemoteKeys::double_shoot_rewarded_popup_level_first_integer, 4);
-    InventoryManager::minDualWeaponLevel = first;
+    InventoryManager::currentRun().minDualWeaponLevel = first;
     if (available && !InventoryManager::hasDualWeapon() && InventoryManager::level() == first)
         instantiate(Template<>("resources/DualWeaponDoor"), GameData::dualDoorSpawnPosition());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/camera/virtual_camera.h"
 #include "engine/content/fields.h"
+#include "engine/core/engine.h"
 #include "engine/core/format.h"
 #include "engine/core/time.h"
 #include "engine/render/render_settings.h"
@@ -28,7 +29,14 @@
 namespace ys {
 namespace {
 
-std::optional<CalendarLevelData> chosenCalendarLevel;
+/// The calendar level that the player picked, for the launch: a new one starts on the ordinary levels.
+struct ChosenCalendarLevel : System {
+    std::optional<CalendarLevelData> level;
+};
+
+std::optional<CalendarLevelData>& chosenCalendarLevel() {
+    return systemOf<ChosenCalendarLevel>().level;
+}
 
 std::string defaultLevelOrder() {
     std::string order = "1";
@@ -46,11 +54,12 @@ void reloadRunScene() {
 REGISTER(LevelManager);
 
 const CalendarLevelData* LevelManager::calendarLevelData() {
-    return chosenCalendarLevel ? &*chosenCalendarLevel : nullptr;
+    const auto& chosen = chosenCalendarLevel();
+    return chosen ? &*chosen : nullptr;
 }
 
 void LevelManager::forgetCalendarLevel() {
-    chosenCalendarLevel.reset();
+    chosenCalendarLevel().reset();
 }
 
 bool LevelManager::isCalendarLevel() {
@@ -152,7 +161,7 @@ int LevelManager::GetLevelIndex() {
 }
 
 Handle<LevelSO> LevelManager::getLevelByIndex(int index) {
-    if (chosenCalendarLevel) return chosenCalendarLevel->levelSO;
+    if (const auto& chosen = chosenCalendarLevel()) return chosen->levelSO;
     if (level() == 0) return tutorialLevel();
     updateLevelFromRemote();
     return (isPastRemoteOrder() ? _shuffleLevelList : _remoteLevels).at(index);
@@ -186,12 +195,12 @@ void LevelManager::goToNextLevel() {
 }
 
 void LevelManager::goToCalendarLevel(const CalendarLevelData& calendarLevelData) {
-    chosenCalendarLevel = calendarLevelData;
+    chosenCalendarLevel() = calendarLevelData;
     reloadRunScene();
 }
 
 void LevelManager::replayCalendarLevel() {
-    if (chosenCalendarLevel) reloadRunScene();
+    if (chosenCalendarLevel()) reloadRunScene();
 }
 
 void LevelManager::setCameraAndFogStatus(bool status) {
@@ -207,8 +216,8 @@ void LevelManager::onGameStatusChanged(GameState state) {
         reportMoney("level_inside");
         BattlePassManager::instance()->addPassScore(BattlePassScoreKey::LEVEL_COMPLETED);
     } else if (state == GameState::GameOver) {
-        dispatchEvent(Events::LEVEL_COMPLETED,
-                      {.time = Time::now() - _timeToStartEndGame, .score = float(InventoryManager::scoreAtThisLevel)});
+        dispatchEvent(Events::LEVEL_COMPLETED, {.time = Time::now() - _timeToStartEndGame,
+                                                .score = float(InventoryManager::currentRun().scoreAtThisLevel)});
         reportMoney("level_completed");
     }
 }

@@ -103,8 +103,8 @@ void PlayerController::onGameStateChanged(GameState state) {
     if (_uiYearController) _uiYearController->object().setActive(false);
     if (state != GameState::GameOver) return;
 
-    if (!_isArriveEndGame) InventoryManager::_instantDualWeapon = false;
-    InventoryManager::hasTripleWeapon = false;
+    if (!_isArriveEndGame) InventoryManager::currentRun()._instantDualWeapon = false;
+    InventoryManager::currentRun().hasTripleWeapon = false;
     delayedCall(this, 0.5f, [] { PopupManager::instance()->requestPopup(GameState::EndGame_Default, {}); });
 }
 
@@ -161,7 +161,7 @@ void PlayerController::onDoorEnter(const DoorData& door) {
     case DoorType::Day: addDays(whole); break;
     case DoorType::Money:
         InventoryManager::addMoney(float(whole));
-        InventoryManager::extraMoney += whole;
+        InventoryManager::currentRun().extraMoney += whole;
         UISpawnerController::spawn(SpawnerType::Money);
         FloatingTextManager::showText(pointAbove(2), float(whole), FloatingTextType::Money);
         break;

@@ -57,7 +57,8 @@ void PlayerController::createLeftHandWeapon() {
 }
 
 void PlayerController::createMiddleHandWeapon() {
-    if (!InventoryManager::hasDualWeapon() || !InventoryManager::hasTripleWeapon || !_currentWeaponSO) return;
+    if (!InventoryManager::hasDualWeapon() || !InventoryManager::currentRun().hasTripleWeapon || !_currentWeaponSO)
+        return;
     replaceWeapon(_currentMiddleWeapon, _currentWeaponSO, _places.middle);
     _currentMiddleWeapon->setAsMiddleHand();
 }
@@ -73,7 +74,7 @@ void PlayerController::createPet(Handle<PetSO> petData) {
 }
 
 void PlayerController::checkSideItemPositions() {
-    _hasTempTripleWeapon |= InventoryManager::hasTripleWeapon;
+    _hasTempTripleWeapon |= InventoryManager::currentRun().hasTripleWeapon;
     const HandLayout::Items items{.dual = InventoryManager::hasDualWeapon(),
                                   .triple = _hasTempTripleWeapon,
                                   .pet = InventoryManager::hasPet() || _hasTempPet};
@@ -109,7 +110,7 @@ void PlayerController::showSideWeapon() {
 void PlayerController::onNewPetAdded(Handle<PetSO> pet) {
     if (pet) {
         _hasTempPet = true;
-        InventoryManager::collectedPetSO = pet;
+        InventoryManager::currentRun().collectedPetSO = pet;
     }
     checkSideItemPositions();
     createPet(pet);

@@ -41,7 +41,7 @@ void PlayerController::moneyBulletUltimateDeactive() {
 
 void PlayerController::increaseMoneyBullet(float money) {
     InventoryManager::addMoney(money);
-    InventoryManager::extraMoney += toInt(money);
+    InventoryManager::currentRun().extraMoney += toInt(money);
     if (!std::exchange(_availableToSpawnMoneyAction, false)) return;
     FloatingTextManager::showText(pointAbove(2), money, FloatingTextType::Money);
     _delayTween = delayedCall(this, _uiMoneySpawnInterval, [this] { _availableToSpawnMoneyAction = true; });

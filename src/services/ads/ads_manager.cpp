@@ -40,11 +40,11 @@ class BannerManager : public BaseSingleton<BannerManager> {
 REGISTER(BannerManager);
 
 bool AdsManager::IsCrashReportReady() {
-    return CrashReportProxy::isReady;
+    return CrashReportProxy::isReady();
 }
 
 void AdsManager::setIsCrashReportReady(bool ready) {
-    CrashReportProxy::isReady = ready;
+    CrashReportProxy::setReady(ready);
 }
 
 void AdsManager::onAwake() {
@@ -166,7 +166,7 @@ void AdsManager::showInterstitial(InterstitialAdSource source, InterstitialAdsTy
     _interstitialOnSuccessCallback = std::move(onSuccess);
     _interstitialOnFailureCallback = std::move(onFailure);
 
-    if (AdminPanel::disableAds) return invokeInterstitialSuccess();
+    if (AdminPanel::switches().disableAds) return invokeInterstitialSuccess();
     if (!_isSDKInitialized) {
         Log::info("[AdsManager::showInterstitial] SDK is NOT intialized yet!");
         return invokeInterstitialFailure();
@@ -232,7 +232,7 @@ void AdsManager::showRewardedVideo(RewardedAdCategory category, RewardedAdSource
     _rewardedVideoOnFailureCallback = onFailure;
     _rewardedVideoOnSkippedCallback = std::move(onSkipped);
 
-    if (AdminPanel::disableAds) return answer(onSuccess);
+    if (AdminPanel::switches().disableAds) return answer(onSuccess);
     if (!_isSDKInitialized) {
         dispatchEvent(Events::REWARDED_SDK_NOT_INITIALIZED, requestReason);
         Log::info("[AdsManager::showRewardedVideo] SDK is NOT intialized yet!");

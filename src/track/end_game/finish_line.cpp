@@ -64,7 +64,7 @@ void FinishLine::startEndGame() {
     GameManager::setGameState(GameState::EndGame_Default);
 
     const float reward = RemoteService::getFloat(RemoteKeys::reward_initial_float, 75);
-    InventoryManager::sessionCollectedMoney += reward;
+    InventoryManager::currentRun().sessionCollectedMoney += reward;
     InventoryManager::addMoney(reward);
     FloatingTextManager::showText(object().position() + Axis::up * 2.f, reward, FloatingTextType::Money);
     for (const auto& popper : _confetti) popper->play();

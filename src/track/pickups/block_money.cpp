@@ -54,7 +54,7 @@ float BlockMoney::pay() {
     const float incomeFactor = (InventoryManager::getIncomeAtLevel() - 1) * 0.01f * float(_remoteFactor) + 1;
     const float value =
         roundEven(Random::range(reward_incremental_min_float, reward_incremental_max_float) * incomeFactor);
-    InventoryManager::sessionCollectedMoney += value;
+    InventoryManager::currentRun().sessionCollectedMoney += value;
     InventoryManager::addMoney(value);
     return value;
 }

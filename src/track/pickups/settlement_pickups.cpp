@@ -41,7 +41,9 @@ bool isRocketDue() {
 
 /// The hits of two seconds of fire, or more with more weapons. Triple comes with dual, so it is asked first.
 float rocketHealth() {
-    const float seconds = InventoryManager::hasTripleWeapon ? 4.f : InventoryManager::hasDualWeapon() ? 3.f : 2.f;
+    const float seconds = InventoryManager::currentRun().hasTripleWeapon ? 4.f
+                          : InventoryManager::hasDualWeapon()            ? 3.f
+                                                                         : 2.f;
     return seconds / InstantData::fireRate();
 }
 

@@ -67,8 +67,8 @@ void UIGameMenuCanvas::onGameStateChanged(GameState state) {
 void UIGameMenuCanvas::refresh() {
     LevelManager& levels = *LevelManager::instance();
     _levelText->setText(levelLabel(levels));
-    _debugLevelText->object().setActive(AdminPanel::showStageLevel);
-    if (AdminPanel::showStageLevel) _debugLevelText->setText(developerLine(levels));
+    _debugLevelText->object().setActive(AdminPanel::switches().showStageLevel);
+    if (AdminPanel::switches().showStageLevel) _debugLevelText->setText(developerLine(levels));
 }
 
 } // namespace ys

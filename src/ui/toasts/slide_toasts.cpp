@@ -83,7 +83,7 @@ void UIFullMagazineToast::onEnable() {
     UISlideToast::onEnable();
     addListener(Events::ON_MAGAZINE_SLOT_FULLED_TOAST, [] {
         ToastManager::instance()->Enqueue<UIFullMagazineToast>([](UIFullMagazineToast&) {
-            RunnerMetaIntegrations::lastShownFullMagazineSlotToastLevel = LevelManager::instance()->level();
+            RunnerMetaIntegrations::lastShownFullMagazineSlotToastLevel() = LevelManager::instance()->level();
             AudioPlayer::PlaySFX(AudioFX::AttackNotification);
             HapticManager::Feedback(HapticFeedbackType::FeedbackWarning);
         });

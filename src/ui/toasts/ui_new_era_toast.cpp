@@ -92,7 +92,7 @@ void UINewEraToast::unlockPet(const std::string& id) {
     if (!pet) return;
     addRow("Pet", pet->jsonData ? pet->jsonData->name : id, pet->sprite);
     InventoryManager::backpackSo().GetOrCreatePetSaveDataById(id)->offerEnabled = true;
-    InventoryManager::collectedPetSO = pet;
+    InventoryManager::currentRun().collectedPetSO = pet;
 
     GameManager::instance()->isAvailableToStart = false;
     const Action allowStart = [] { GameManager::instance()->isAvailableToStart = true; };

@@ -154,10 +154,10 @@ void UIMultiWeaponController::onStart() {
 
 void UIMultiWeaponController::checkUI() {
     if (_lastCreatedButtonObject) _lastCreatedButtonObject->destroy();
-    if (InventoryManager::level() <= InventoryManager::minDualWeaponLevel || _hasTempTripleWeapon) return;
+    if (InventoryManager::level() <= InventoryManager::currentRun().minDualWeaponLevel || _hasTempTripleWeapon) return;
     if (!InventoryManager::hasDualWeapon()) {
         _lastCreatedButtonObject = instantiate(_dualWeaponUI, &object());
-    } else if (_isTripleAvailable && !InventoryManager::hasTripleWeapon) {
+    } else if (_isTripleAvailable && !InventoryManager::currentRun().hasTripleWeapon) {
         _lastCreatedButtonObject = instantiate(_tripleWeaponUI, &object());
         _hasTempTripleWeapon = true;
     }

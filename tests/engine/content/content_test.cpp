@@ -47,6 +47,19 @@ TEST_F(Content, EveryFileLoads) {
     for (const std::string& problem : ys::Content::checkAll()) ADD_FAILURE() << problem;
 }
 
+TEST_F(Content, WhatWasProvidedIsWithdrawnAndTheFilesReadAgain) {
+    const std::string levels = ys::Content::document("data/levels/list").text();
+    ys::Content::provide("data/levels/list", R"({"type": "LevelListSO", "levels": []})");
+    ys::Content::provide("templates/test/pair", R"({"each": {"one": {}, "two": {}}})");
+    EXPECT_TRUE(ys::Content::exists("templates/test/pair/one"));
+    EXPECT_NE(ys::Content::document("data/levels/list").text(), levels);
+
+    ys::Content::withdrawProvided();
+    EXPECT_EQ(ys::Content::document("data/levels/list").text(), levels);
+    EXPECT_FALSE(ys::Content::exists("templates/test/pair"));
+    EXPECT_FALSE(ys::Content::exists("templates/test/pair/one")) << "nor the members of a provided collection";
+}
+
 using Templates = EngineTest;
 
 TEST_F(Templates, ExtendOverrideAndTakeParameters) {

@@ -14,6 +14,8 @@ namespace {
 
 class WindowInput : public testing::Test {
 protected:
+    WindowInput() { InputFeed::reset(); }
+
     WindowEvents frameWith(std::vector<SDL_Event> events) {
         for (SDL_Event& event : events) SDL_PushEvent(&event);
         const WindowEvents seen = pollWindow(window);
@@ -42,6 +44,7 @@ TEST_F(WindowInput, AFingerOnTheWindowsEdgeStaysOnItsOuterPixels) {
     EXPECT_LT(Input::touch(0).position.y, 1920);
     EXPECT_NEAR(Input::touch(0).position.y, 1918.5, 0.01);
     EXPECT_NEAR(Input::touch(0).position.x, (500 - 70 - 0.5) * 3, 0.01);
+    frameWith({{.tfinger = {.type = SDL_FINGERUP, .fingerId = 5, .x = 1, .y = 0}}}); // its number is free again
 }
 
 TEST_F(WindowInput, FingersGetSmallNumbersAndKeysTheirNames) {

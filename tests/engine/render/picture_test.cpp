@@ -63,6 +63,17 @@ TEST_F(Picture, ShowsDepthGlassHazeAndLayers) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
+// The process has one GL context, which every window and launch shares.
+TEST(PictureContext, ALaunchLeavesNoStateOfItsOwnForTheNextToTripOver) {
+    const Window window{Window::Kind::Offscreen, {120, 100}};
+    for (int launch = 0; launch < 2; ++launch) {
+        const Engine engine;
+        instantiate(templateFromJson(R"({"Camera": {}})"));
+        drawFrame({0, 0, 120, 100});
+        EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR)) << "launch " << launch;
+    }
+}
+
 TEST_F(Picture, ScreenEffectFollowsItsProgress) {
     spawn(R"({"Camera": {}, "SceneSky": {"sky": {"type": "Sky", "horizon": "black"}}})");
     const MaterialRef effect =
@@ -104,6 +115,22 @@ TEST_F(Picture, ModelSpriteIsUprightAndOutlined) {
     EXPECT_EQ(at(0.5f, 0.985f), glm::ivec4(0x1d, 0x21, 0x47, 255));
 }
 
+/// A maker of pictures in place of the one that the process has, for as long as it lives.
+class StandInMaker {
+public:
+    StandInMaker(std::string prefix, SpriteProvider provider)
+        : _prefix(std::move(prefix)), _replaced(Sprite::provide(_prefix, std::move(provider))) {}
+    ~StandInMaker() {
+        if (_replaced) Sprite::provide(_prefix, std::move(*_replaced));
+    }
+    StandInMaker(const StandInMaker&) = delete;
+    StandInMaker& operator=(const StandInMaker&) = delete;
+
+private:
+    std::string _prefix;
+    std::optional<SpriteProvider> _replaced;
+};
+
 /// The read calls of this process so far, as the kernel counts them.
 std::optional<long> readCalls() {
     std::ifstream io("/proc/self/io");
@@ -121,11 +148,11 @@ TEST_F(Picture, ModelPicturesThatContentNamesAreDrawnAheadOnceAndWithoutReadingF
     drawAll();
     static std::vector<std::string> drawn; // pictures named here outlive the test
     drawn.clear();
-    Sprite::provide("model:", {[](std::string_view) { return std::optional(Vec2(1)); },
-                               [](std::string_view name) {
-                                   drawn.emplace_back(name);
-                                   return SpritePixels{1, 1, {255, 0, 0, 255}};
-                               }});
+    const StandInMaker models("model:", {[](std::string_view) { return std::optional(Vec2(1)); },
+                                         [](std::string_view name) {
+                                             drawn.emplace_back(name);
+                                             return SpritePixels{1, 1, {255, 0, 0, 255}};
+                                         }});
     const Sprite byCode = Sprite::named("model:code");
     const auto shown = [](std::string_view name) { return Sprite::named(name).region().texture != 0; };
     (void)templateFromJson(R"({"children": [{"SpriteRenderer": {"sprite": "model:a"}},
