@@ -91,8 +91,8 @@ public:
     /// worker thread on the atlas, or starts the next one. A step is only taken when what steps of its kind lately
     /// cost fits in `spareMs` of the main thread. Gives whether it took one. Needs a GL context.
     static bool drawAhead(float spareMs = 1e9f);
-    /// When content has named pictures since the last call, makes the atlas pages that they will fill and one more, so
-    /// that putting them on the atlas in later frames makes none: a page takes 15 to 25 ms on a software renderer,
+    /// When content has named pictures since the last call, makes the atlas pages that they will fill and an empty one,
+    /// so that putting them on the atlas in later frames makes none: a page takes 15 to 25 ms on a software renderer,
     /// which no step of drawing ahead may take. Each live frame calls it before drawing; as content names pictures
     /// while it loads, the pages are made in frames that load, which are long anyway. It makes nothing while the named
     /// pictures fit on the pages there are. Needs a GL context.

@@ -156,8 +156,10 @@ void SpriteAtlas::makePagesFor(std::span<const glm::ivec2> pictureSizes) {
     std::vector<Page> planned = _pages;
     for (const glm::ivec2& picture : pictureSizes)
         place(planned, {cellSide(picture.x), cellSide(picture.y)}, unmadePage);
+    // An empty page after those the plan fills, for pictures shown that were not named and for the plan's errors: the
+    // atlas places pictures in an order of its own, and a plan that fills the spare page needs a new one.
+    if (planned.empty() || !planned.back().shelves.empty()) planned.push_back(unmadePage(pageSide));
     if (planned.size() == _pages.size()) return;
-    planned.push_back(unmadePage(pageSide)); // for pictures shown that were not named, and the plan's errors
 
     const KeepBinding keep;
     for (std::size_t index = _pages.size(); index < planned.size(); ++index)

@@ -20,8 +20,9 @@ class SpriteAtlas {
 public:
     SpriteRegion add(const SpritePixels& picture);
     SpriteRegion add(const AtlasCell& cell);
-    /// Makes the pages that pictures of these sizes, in pixels, would need if added in this order, and one more, so
-    /// that adding them makes no page later. Makes none when they would fit on the pages there are.
+    /// Makes the pages that pictures of these sizes, in pixels, would need if added in this order, and an empty one
+    /// after them, so that adding them makes no page later. Makes none when they would fit on the pages there are and
+    /// leave the last one empty.
     void makePagesFor(std::span<const glm::ivec2> pictureSizes);
     /// Deletes the pages; regions handed out before are void.
     void clear();

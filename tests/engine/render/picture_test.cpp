@@ -209,7 +209,8 @@ TEST_F(Picture, DrawingAheadKeepsOutOfFramesThatShowSomethingNewAndOfTooLittleTi
 }
 
 TEST_F(Picture, TheFrameAfterContentNamesPicturesMakesTheAtlasPagesThatTheyFillAndOneMore) {
-    for (int frame = 0; frame < 600 && Sprite::drawingAhead(); ++frame) drawFrame(viewport); // what others named
+    repeatUntil([] { return !Sprite::drawingAhead(); }, [] { drawFrame(viewport); }); // what others named
+    ASSERT_FALSE(Sprite::drawingAhead());
     // Drawn at two pixels a unit, a picture of 550 units takes a page of 2048 pixels of its own.
     Sprite::provide("wide:",
                     {.size = [](std::string_view name) { return std::optional(Vec2(name == "small" ? 50 : 550)); },
@@ -238,6 +239,12 @@ TEST_F(Picture, TheFrameAfterContentNamesPicturesMakesTheAtlasPagesThatTheyFillA
     EXPECT_EQ(pages(), made) << "a picture that fits on the pages there are makes none";
     drawFrame(viewport);
     EXPECT_EQ(pages(), made) << "nor does a frame in which nothing was named";
+
+    (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "wide:d"}})");
+    drawFrame(viewport);
+    EXPECT_EQ(pages(), made + 1) << "a picture that fills the empty page makes another";
+    repeatUntil([] { return !Sprite::drawingAhead(); }, [] { Sprite::drawAhead(); });
+    EXPECT_EQ(pages(), made + 1);
 }
 
 TEST_F(Picture, APictureWhoseWorkerPartFailsIsLeftToBeDrawnWhenShown) {
