@@ -16,6 +16,7 @@
 #include "platform/project_paths.h"
 #include "platform/remote_source.h"
 #include "platform/settings.h"
+#include "platform/system_random.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +40,10 @@ void setClockAndSeed(const Options& options) {
     DeviceClock::useReal();
     if (options.scripted) DeviceClock::useVirtual(options.clock.value_or(DeviceClock::unixMilliseconds()));
     Random::seed(options.scripted ? options.seed : DeviceClock::utcNow().ticks);
+    if (options.scripted)
+        SystemRandom::useSeeded(options.seed);
+    else
+        SystemRandom::useSystem();
 }
 
 } // namespace
