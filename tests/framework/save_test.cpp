@@ -225,10 +225,15 @@ TEST_F(SaveTest, RetiredInventoryMembersBecomeItems) {
     EXPECT_EQ(migrated(R"("skipIt": 3, "boughtNoAds": true)"), "no_ads:-1 skipit:3 ");
     EXPECT_EQ(migrated(R"("skipIt": 5, "unlimitedSkipIt": true, "unlimitedDoubleGun": true)"),
               "double_gun:-1 skipit:-1 ");
+}
 
-    Json empty = Json::object();
-    EXPECT_NO_THROW(loadAsset<BaseDatabaseMigration>("migrations/inventory_v1")->Migrate(empty));
-    EXPECT_EQ(empty, Json::object());
+TEST_F(SaveTest, ASaveWithoutAnInventoryFailsItsMigrationAndLoadsAsItIs) {
+    store(R"({"DataSO":{"level":4},"Test.Purse":{"coins":10}})");
+    open(R"("migrations/inventory_v1", {"type": "Bonus"})");
+    EXPECT_EQ(data->level, 4);
+    EXPECT_EQ(purse->coins, 11);
+    EXPECT_EQ(log.takeProblems(),
+              "[EncryptedDatabase::Load] Migration failed! (the save has no VelnoCore.InventorySO)\n");
 }
 
 TEST_F(SaveTest, ALevelCounterBelowZeroIsReadAsTheTutorials) {
