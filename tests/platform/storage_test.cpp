@@ -3,10 +3,12 @@
 #include "platform/cipher.h"
 #include "platform/files.h"
 #include "platform/log_file.h"
+#include "platform/outbox.h"
 #include "platform/preferences.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace ys {
 namespace {
@@ -16,6 +18,7 @@ protected:
     Storage() { Files::setDataFolder(folder.path()); }
     ~Storage() override {
         Files::setFault({});
+        Files::setFreeSpace({});
         Files::setDataFolder({});
     }
 
@@ -69,6 +72,19 @@ TEST_F(Storage, ABoundedFileKeepsItsNewestWholeRecords) {
         ASSERT_EQ(content.front(), '[');
     }
     EXPECT_TRUE(Files::read(file)->ends_with("[298\n more\n[299\n more\n"));
+}
+
+TEST_F(Storage, TheLogAndTheOutboxGiveWayToTheSaveOnANearlyFullDisk) {
+    const LogFile log(folder.path() / "log.txt");
+    for (const std::uintmax_t free : {std::uintmax_t(1) << 30, std::uintmax_t(1) << 20, std::uintmax_t(0)}) {
+        Files::setFreeSpace(free);
+        Log::warning("room {}", free);
+        Outbox::write(Outbox::Crash, nlohmann::ordered_json{{"room", free}});
+    }
+    EXPECT_EQ(Files::read(folder.path() / "log.txt"), "[Warning] room 1073741824\n");
+    EXPECT_EQ(Files::read(folder.path() / "outbox/crash.jsonl"), "{\"room\":1073741824}\n");
+    Files::replace(file, "saved"); // the save itself takes what there is
+    EXPECT_EQ(Files::read(file), "saved");
 }
 
 TEST_F(Storage, TheLogHoldsOnlyThisLaunch) {
