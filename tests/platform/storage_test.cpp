@@ -95,6 +95,20 @@ TEST_F(Storage, TheLogHoldsOnlyThisLaunch) {
     EXPECT_EQ(Files::read(file), "[Warning] two\n    [Error] lines\n[Exception] thrown\n");
 }
 
+// A terminal obeys C1 controls as well as C0 ones, also written in UTF-8; other letters beyond ASCII stay as they are.
+TEST(LogRecord, WritesEveryControlCharacterAsAnEscape) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\rb\x1b[2J\x07\x7f", R"(a\rb\x1B[2J\x07\x7F)"},
+        {"\xc2\x9b"
+         "2J \xc2\x85 end\xc2",
+         R"(\u009B2J \u0085 end)"
+         "\xc2"},
+        {"tab\t caf\xc3\xa9 \xe2\x82\xac \xc2\xa0", "tab\t caf\xc3\xa9 \xe2\x82\xac \xc2\xa0"},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(logRecord(LogType::Log, message), "[Log] " + std::string(shown));
+}
+
 TEST(Cipher, MatchesTheStandardAndRefusesDamage) {
     const std::string key = "0123456789abcdef";
     const std::string sealed = aesEncrypt(key, "{\"level\":3}");
