@@ -200,6 +200,14 @@ TEST_F(BackpackTest, ThePageSlidesInClearOfTheTopBar) {
     EXPECT_EQ(overlaps, std::vector<std::string>{});
 }
 
+TEST_F(BackpackTest, TheTabsEndWhereTheScrolledListsBegin) {
+    loadTrack();
+    openEquipment();
+    drag({540, 1500}, {540, 1100}); // the lists go on under the tabs
+    stepSeconds(0.5f);
+    EXPECT_EQ(overlapsBetween(boxesOnScreen("Body/Tabs"), boxesOnScreen("Body/Sheet")), std::vector<std::string>{});
+}
+
 using Previewer = EngineTest;
 
 TEST_F(Previewer, TheCameraCirclesWithoutAJumpWhenItsAngleComesRound) {
