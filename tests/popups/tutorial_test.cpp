@@ -147,7 +147,7 @@ TEST_F(TutorialTest, APetIsEquippedOnlyIfItIsOwned) {
     EXPECT_EQ(events("tutorial_cancelled"), 0);
 }
 
-TEST_F(TutorialTest, TheTextsLeaveTheBackpacksStatsInSight) {
+TEST_F(TutorialTest, TheTextsLeaveTheBackpacksStatsAndHeadingInSight) {
     loadVeteran();
     std::vector<std::string> overlaps;
     for (const char* name : {"weapon", "ultimate", "pet"}) {
@@ -158,7 +158,10 @@ TEST_F(TutorialTest, TheTextsLeaveTheBackpacksStatsInSight) {
                 for (const auto& overlay : findObjects<CTutorialUI>())
                     if (const auto card = overlay->object().find("Content/Speech/Card"); card->activeInHierarchy())
                         speech.push_back({card->path(), RectTransform::of(*card).worldRect()});
-                for (std::string& overlap : overlapsBetween(speech, boxesOnScreen("BackpackPage/Body/Stats")))
+                std::vector<ScreenBox> page = boxesOnScreen("BackpackPage/Body/Stats");
+                for (ScreenBox& heading : boxesOnScreen("BackpackPage/Body/Heading"))
+                    page.push_back(std::move(heading));
+                for (std::string& overlap : overlapsBetween(speech, page))
                     overlaps.push_back(std::string(name) + ": " + overlap);
             }
             if (const auto hand = findObject<TutorialHand>())
