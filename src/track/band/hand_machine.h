@@ -32,7 +32,8 @@ private:
     Handle<BulletBucket> _bulletBucket;
     Handle<SceneObject> _handMachineTargetPoint;
     Handle<SceneObject> _bulletSlotPoint;
-    int _amountOfUnitBullet = 5;  // stored bullets to a door bullet
+    /// Stored bullets to a door bullet: five, and more from level 80 on. The machine's price, not a prop's.
+    int _amountOfUnitBullet = 5;
     float _timeMoveToDoor = 0.1f; // seconds
 
     float bulletDoorShootFactor = 1; // counted hits to a door bullet
