@@ -27,8 +27,7 @@ void HandMachine::onStart() {
         MathSO::difficultyCoefficient(RemoteService::getFloat(RemoteKeys::door_health_factor_float, 0.5f));
     const int hits = RemoteService::getInt(RemoteKeys::bullet_door_shoot_factor_integer, 20);
     bulletDoorShootFactor = InventoryManager::level() == 0 ? tutorialShootFactor : roundEven(difficulty * float(hits));
-    constexpr float unitBullets = 5;
-    _amountOfUnitBullet = roundToInt(difficulty * unitBullets);
+    _amountOfUnitBullet = roundToInt(difficulty * float(unitBullets));
     _initPosition = object().position();
 }
 
