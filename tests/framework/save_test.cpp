@@ -321,7 +321,8 @@ TEST_F(SavedGame, DoesNotStartFromASaveThatMayNotBeReadAndSaysWhyInOneLine) {
         boot();
         ADD_FAILURE() << "the game started";
     } catch (const LaunchError& error) {
-        EXPECT_EQ(error.what(), "cannot open " + file.string() + ": Permission denied");
+        EXPECT_EQ(error.what(), "the saved game cannot be read, and is left as it is: cannot open " + file.string() +
+                                    ": Permission denied");
     }
     Files::setReadFault({});
     EXPECT_EQ(Files::read(file), "kept");

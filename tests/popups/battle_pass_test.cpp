@@ -62,6 +62,16 @@ TEST_F(Pass, AFinishedPassShowsAFullLastLevelAndTheRunClosesIt) {
     EXPECT_FALSE(isOpen() || hasButton("PassButton"));
 }
 
+TEST_F(Pass, AShownLevelOutOfRangeInADamagedSaveUnlocksTheLevelsReached) {
+    loadTrack();
+    InventoryManager::addBattlePassScore(25);
+    record().lastSeenClaimedLevel = -3;
+    tapButton("PassButton");
+    stepSeconds(3);
+    EXPECT_EQ(record().lastSeenClaimedLevel, 1);
+    EXPECT_TRUE(shows("CLAIM") && hasButton("CloseButton"));
+}
+
 TEST_F(Pass, ShowsANoticeBeforeItsStartAndNothingAfterItsEnd) {
     options.clock = 1'577'836'800'000 - 3'600'000;
     loadTrack();

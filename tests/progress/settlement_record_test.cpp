@@ -106,6 +106,26 @@ TEST_F(SettlementRecord, AnOpponentsSettlementIsOneOfTheWorlds) {
     }
 }
 
+// Nor does an attack on it reach past the saved settlements: it takes from the last, as loot of that settlement.
+TEST_F(SettlementRecord, AnAttackOnASettlementNumberOutOfRangeTakesFromTheNearestSaved) {
+    remote("meta_enemy_attack_text", "60,60");
+    startWithBuildings(100);
+    meta().settlementSaveDatas.add({});
+    for (const auto& [own, loot] : {std::pair{-3, 72}, {7, 144}, {std::numeric_limits<int>::max(), 144}}) {
+        meta().settlementSaveDatas[1]->buildingAreas.clear();
+        meta().settlementSaveDatas[1]->buildingAreas.add({BuildingAreaState::Finished, 200});
+        for (const auto& area : meta().settlementSaveDatas[0]->buildingAreas)
+            if (area->state != BuildingAreaState::Locked) *area = {BuildingAreaState::Finished, 100};
+        meta().receivedAttackSaveDatas.clear();
+        meta().currentSettlementId = own;
+        meta().ReceiveAttack({}, MetaAttackType::Success);
+        ASSERT_EQ(meta().receivedAttackSaveDatas.size(), 1u) << own;
+        EXPECT_EQ(meta().receivedAttackSaveDatas[0]->lootValue, loot) << own;
+        EXPECT_EQ(meta().GetCurrentTotalCurrency(), own < 0 ? 128 : 56) << own;
+        EXPECT_EQ(meta().GetCurrentBaseStatus(), own < 0 ? 1 : 0) << own;
+    }
+}
+
 TEST_F(SettlementRecord, FifteenLevelsMakeAnAttackCertain) {
     startWithBuildings(5000);
     const auto casual = CasualManager::instance();

@@ -86,7 +86,12 @@ std::string EncryptedDatabase::GetSaveDataJson(bool indented) const {
 }
 
 void EncryptedDatabase::CheckReadable() {
-    Files::read(savePath());
+    try {
+        Files::read(savePath());
+    } catch (const FileError& error) {
+        // Said to a player who may not know the file by its name, nor that it is still whole.
+        throw FileError(std::string("the saved game cannot be read, and is left as it is: ") + error.what());
+    }
 }
 
 void EncryptedDatabase::Load() {

@@ -113,7 +113,8 @@ void BattlePassPopup::showRunning(const BattlePassData& pass, BattlePassSaveData
 
     const int reached = std::min(record.passLevel, int(_createdListItems.size()));
     if (record.passLevel != record.lastSeenClaimedLevel) {
-        const int firstNew = std::exchange(record.lastSeenClaimedLevel, record.passLevel);
+        // A damaged save may hold any level as shown: the rows unlocked are those from it that exist.
+        const int firstNew = std::max(std::exchange(record.lastSeenClaimedLevel, record.passLevel), 0);
         EncryptedDatabase::SaveGame();
         _unlockRoutine = start(unlockRows(firstNew, reached));
     }

@@ -11,7 +11,7 @@ namespace ys {
 MetaBattlePlayerData CasualManager::GetRandomBattlePlayerData() const {
     const LeagueUserItem user = LeaderboardManager::instance()->GetRandomUser(_inventorySo->leagueID);
     const int last = std::max(int(_metaSo->settlementSaveDatas.size()) - 1, 0);
-    const int own = clamp(_metaSo->currentSettlementId, 0, last); // a damaged save may hold any number
+    const int own = _metaSo->currentSettlementIndex();
     const int spread = own == 0 ? 1 : 3;
     const int settlement = Random::range(clamp(own - spread, 0, last), clamp(own + spread, 0, last) + 1);
     return {.userItem = user, .battleType = BattleType::Normal, .settlementId = settlement};

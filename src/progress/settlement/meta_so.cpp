@@ -99,9 +99,13 @@ bool MetaSO::IsAnyUnreloadedBullet() const {
     });
 }
 
+int MetaSO::currentSettlementIndex() const {
+    return clamp(currentSettlementId, 0, std::max(int(settlementSaveDatas.size()) - 1, 0));
+}
+
 const Rows<BuildingAreaSaveData>& MetaSO::currentAreas() const {
     static const Rows<BuildingAreaSaveData> none;
-    return settlementSaveDatas.empty() ? none : settlementSaveDatas.at(currentSettlementId)->buildingAreas;
+    return settlementSaveDatas.empty() ? none : settlementSaveDatas.at(currentSettlementIndex())->buildingAreas;
 }
 
 float MetaSO::GetCurrentTotalCurrency() const {

@@ -75,6 +75,8 @@ public:
     int GetBulletCount(MetaMagazineBulletType type) const;
     bool IsAnyUnreloadedBullet() const;
 
+    /// The player's settlement among those saved, 0 while none is: a damaged save may hold any number.
+    int currentSettlementIndex() const;
     float GetCurrentTotalCurrency() const;
     /// The index of the last area built; -1 for none.
     int GetCurrentBaseStatus() const;

@@ -46,7 +46,7 @@ void MetaSO::ReceiveAttack(const MetaBattlePlayerData& playerData, MetaAttackTyp
         --currentShieldCount;
         attackType = MetaAttackType::BrokeShield;
     } else if (attackType == MetaAttackType::Success) {
-        loot = drawLoot(currentSettlementId);
+        loot = drawLoot(currentSettlementIndex());
         ReceiveAttack(loot);
     }
 
