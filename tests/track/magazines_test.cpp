@@ -1,14 +1,18 @@
+#include "engine/content/content.h"
 #include "engine/content/registry.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/magazine_so.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/levels/level_composer.h"
+#include "run/levels/segment_so.h"
 #include "run/ultimates/ultimate_manager.h"
 #include "support/prop_fixture.h"
 #include "track/magazines/magazine_object.h"
 #include "track/magazines/magazine_protector_controller.h"
 #include "track/magazines/rolling_bullets_prop.h"
 #include "track/mobility/thief.h"
+
+#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>
@@ -122,6 +126,34 @@ TEST_F(Magazines, TheLevelsProtectorsTakeTheirHealthFromTheRemoteKeys) {
                 EXPECT_EQ(protector->health(), health) << kind << " at " << protector->object().position().z;
             }
     EXPECT_EQ(kinds.size(), healthOf.size());
+}
+
+// Protectors hold ten to twenty-five hits, more than a runner can spare for all of them. So the open magazines of a
+// band must do without: full, they make all but one of the row's fifteen door bullets, and the hits on its doors as the
+// runner comes make the last. A protector broken open is to spare.
+TEST_F(Magazines, ABandsOpenMagazinesFillItsRowWithoutTheProtectedOnes) {
+    constexpr int rowDoorBullets = 15, magazineBullets = 5;
+    loadProps(R"({"name": "Road"})");
+    const int holes = GameData::getMagazineSOBy(0)->holeCount;
+    const auto protectedPiece = [](const PieceSO& piece) { return piece.with.json().contains("protector"); };
+    int checked = 0;
+    for (const std::string& name : Content::list("data/levels/segments/bands")) {
+        const auto segment = loadAsset<SegmentSO>("levels/segments/bands/" + name);
+        int open = 0;
+        bool anyProtected = false;
+        for (const SegmentProp& prop : segment->props) {
+            const PieceSO& piece = *prop.pieces.front();
+            const bool guarded =
+                prop.with.json().contains("protector") ||
+                std::ranges::any_of(prop.pieces, [&](const auto& each) { return protectedPiece(*each); });
+            anyProtected |= guarded;
+            open += piece.templateName == "track/magazine" && !guarded;
+        }
+        if (!anyProtected) continue;
+        ++checked;
+        EXPECT_GE(open * holes, (rowDoorBullets - 1) * magazineBullets) << name << " has " << open << " open magazines";
+    }
+    EXPECT_GE(checked, 4);
 }
 
 TEST_F(Magazines, AreaDamageBreaksAShieldOnlyOnce) {
