@@ -19,14 +19,17 @@ if [[ ! -f $build/compile_commands.json ]]; then
     exit 1
 fi
 
-# The files that clang-tidy is to read, chosen as run-clang-tidy chooses them. None means that the argument names no
-# source of this tree, or that the database was made for a checkout in another folder.
+# The files that clang-tidy is to read, chosen as run-clang-tidy chooses them.
 pattern="$PWD/${1:-(src|tools)/}"
-chosen=$(grep -oE '"file": *"[^"]*"' "$build/compile_commands.json" | cut -d'"' -f4 |
-    { grep -E -- "$pattern" || true; } | sort -u | wc -l)
+files=$(grep -oE '"file": *"[^"]*"' "$build/compile_commands.json" | cut -d'"' -f4 | sort -u)
+chosen=$(grep -cE -- "$pattern" <<<"$files" || true)
 if ((chosen == 0)); then
-    printf 'clang-tidy checked no file: %s names none that matches %s.\n' "$build/compile_commands.json" "$pattern" >&2
-    echo "If it was made in another folder, make it here again: rm -rf $build && cmake --preset default" >&2
+    if ! grep -q "^$PWD/" <<<"$files"; then
+        echo "clang-tidy checked no file: $build/compile_commands.json was made for a checkout in another folder." >&2
+        [[ $build != build ]] || echo "Make it here again: rm -rf build && cmake --preset default" >&2
+    else
+        echo "clang-tidy checked no file: none that $build/compile_commands.json names matches $pattern." >&2
+    fi
     exit 1
 fi
 
