@@ -6,6 +6,7 @@
 #include <SDL.h>
 #include <stb_image_write.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -17,6 +18,14 @@ SDL_GLContext context = nullptr;
 
 [[noreturn]] void fail(const std::string& problem) {
     throw WindowError(problem + " (" + SDL_GetError() + ")");
+}
+
+/// Ends GL and the video system as the process ends, so that the software renderer's threads (a few dozen, idle) are
+/// joined by then: the leak checker of the sanitizer build stops every thread still alive at exit to read it.
+void endVideo() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    SDL_GL_UnloadLibrary(); // as loaded in startVideo
+    SDL_Quit();
 }
 
 void startVideo(Window::Kind kind) {
@@ -31,6 +40,7 @@ void startVideo(Window::Kind kind) {
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display is available; start the game from a desktop");
+    std::atexit(endVideo);
 
     if (SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES) != 0 ||
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3) != 0 ||
