@@ -8,6 +8,7 @@
 #include "engine/input/screen.h"
 #include "engine/scene/scenes.h"
 #include "framework/boot/application_initializer.h"
+#include "framework/save/encrypted_database.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
@@ -16,6 +17,7 @@
 #include "platform/project_paths.h"
 #include "platform/remote_source.h"
 #include "platform/settings.h"
+#include "platform/system_random.h"
 
 #include <nlohmann/json.hpp>
 
@@ -39,6 +41,10 @@ void setClockAndSeed(const Options& options) {
     DeviceClock::useReal();
     if (options.scripted) DeviceClock::useVirtual(options.clock.value_or(DeviceClock::unixMilliseconds()));
     Random::seed(options.scripted ? options.seed : DeviceClock::utcNow().ticks);
+    if (options.scripted)
+        SystemRandom::useSeeded(options.seed);
+    else
+        SystemRandom::useSystem();
 }
 
 } // namespace
@@ -49,6 +55,8 @@ Application::Application(const Options& options) : _firstScene(options.scene) {
     try {
         loadConfiguration(options);
         Files::setDataFolder(options.dataDir.empty() ? Files::defaultDataFolder().string() : options.dataDir);
+        // A save that is there but may not be read would otherwise give way to a new player's.
+        EncryptedDatabase::CheckReadable();
     } catch (const std::exception& error) {
         throw LaunchError(error.what());
     }

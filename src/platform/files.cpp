@@ -19,6 +19,12 @@ using File = std::unique_ptr<std::FILE, Closer>;
 
 fs::path currentFolder;
 std::function<bool(WriteStep)> fault;
+std::function<bool(const fs::path&)> readFault;
+std::optional<std::uintmax_t> freeSpace;
+
+/// Room enough for several saves, each written beside the old one before it replaces it, and for the small files of
+/// preferences and queues that are written the same way.
+constexpr std::uintmax_t reservedBytes = 1 << 20;
 
 [[noreturn]] void fail(const char* action, const fs::path& path) {
     throw FileError(std::string("cannot ") + action + ' ' + path.string() + ": " + std::strerror(errno));
@@ -92,7 +98,11 @@ fs::path Files::defaultDataFolder() {
 }
 
 std::optional<std::string> Files::read(const fs::path& path) {
-    const File file(std::fopen(path.c_str(), "rbe"));
+    const bool refused = readFault && readFault(path);
+    const File file(refused ? nullptr : std::fopen(path.c_str(), "rbe"));
+    if (refused) {
+        errno = EACCES;
+    }
     if (!file) {
         if (errno == ENOENT) {
             return std::nullopt;
@@ -128,6 +138,29 @@ void Files::replace(const fs::path& path, std::string_view content) {
 
 void Files::setFault(std::function<bool(WriteStep)> fails) {
     fault = std::move(fails);
+}
+
+void Files::setReadFault(std::function<bool(const fs::path&)> fails) {
+    readFault = std::move(fails);
+}
+
+bool Files::leavesRoom(const fs::path& path, std::uintmax_t bytes) {
+    std::uintmax_t available = 0;
+    if (freeSpace) {
+        available = *freeSpace;
+    } else {
+        std::error_code error;
+        const fs::path folder = path.parent_path();
+        available = fs::space(fs::exists(folder, error) ? folder : folder.parent_path(), error).available;
+        if (error) {
+            return true; // a disk that does not say is left to the write itself
+        }
+    }
+    return available >= bytes && available - bytes >= reservedBytes;
+}
+
+void Files::setFreeSpace(std::optional<std::uintmax_t> bytes) {
+    freeSpace = bytes;
 }
 
 } // namespace ys

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -37,6 +38,14 @@ public:
     /// For tests: `replace` fails at each step for which this answers true. Empty switches it off. The save's thread
     /// calls it too: set it only while no save is being written.
     static void setFault(std::function<bool(WriteStep)> fails);
+    /// For tests: `read` of a path for which this answers true fails as a file that the game may not read.
+    static void setReadFault(std::function<bool(const std::filesystem::path&)> fails);
+
+    /// Whether the disk that holds `path` keeps room for the save after `bytes` more. What the game only keeps for
+    /// itself, such as the log and the outbox, asks this first and gives way.
+    static bool leavesRoom(const std::filesystem::path& path, std::uintmax_t bytes);
+    /// For tests: the free bytes that `leavesRoom` sees. None asks the disk.
+    static void setFreeSpace(std::optional<std::uintmax_t> bytes);
 };
 
 } // namespace ys

@@ -163,4 +163,15 @@ std::string Http::escape(std::string_view text) {
     return escaped.get();
 }
 
+std::string Http::masked(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    const std::size_t host = scheme == url.npos ? 0 : scheme + 3;
+    const std::string_view authority = url.substr(host, url.find_first_of("/?#", host) - host);
+    const std::size_t at = authority.rfind('@');
+    if (at == authority.npos) {
+        return std::string(url);
+    }
+    return std::string(url.substr(0, host)) + "***" + std::string(url.substr(host + at));
+}
+
 } // namespace ys

@@ -58,6 +58,8 @@ public:
     static int pending();
     /// Percent-encodes all but letters, digits and "-._~".
     static std::string escape(std::string_view text);
+    /// The address as a log may show it: a user name and password before the host become "***".
+    static std::string masked(std::string_view url);
 };
 
 } // namespace ys

@@ -10,6 +10,7 @@
 #include "platform/settings.h"
 #include "run/levels/data_so.h"
 #include "support/engine_fixture.h"
+#include "support/game_fixture.h"
 #include "support/temp_folder.h"
 
 #include <nlohmann/json.hpp>
@@ -178,6 +179,23 @@ TEST_F(SaveTest, AWriteThatFailsAtAnyStepKeepsTheOldSaveAndIsTriedAgain) {
     EXPECT_EQ(log.count("could not be saved"), 4);
 }
 
+TEST_F(SaveTest, QuittingWithProgressThatCouldNotBeSavedSaysSoAgain) {
+    open();
+    stepUntilWritten();
+    Files::setFault([](WriteStep at) { return at == WriteStep::Write; });
+    for (const int coins : {1, 2}) {
+        pay(coins);
+        stepSeconds(2);
+        stepUntilWritten();
+    }
+    engine.quit();
+    Files::setFault({});
+    EXPECT_EQ(log.takeProblems(), "[Database::Save] The game could not be saved: cannot write " + file.string() +
+                                      ".tmp: Input/output error\n[Database::Save] The game quits without its latest "
+                                      "progress saved: cannot write " +
+                                      file.string() + ".tmp: Input/output error\n");
+}
+
 TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndTheGameGoesOn) {
     open();
     stepUntilWritten();
@@ -225,10 +243,41 @@ TEST_F(SaveTest, RetiredInventoryMembersBecomeItems) {
     EXPECT_EQ(migrated(R"("skipIt": 3, "boughtNoAds": true)"), "no_ads:-1 skipit:3 ");
     EXPECT_EQ(migrated(R"("skipIt": 5, "unlimitedSkipIt": true, "unlimitedDoubleGun": true)"),
               "double_gun:-1 skipit:-1 ");
+}
 
-    Json empty = Json::object();
-    EXPECT_NO_THROW(loadAsset<BaseDatabaseMigration>("migrations/inventory_v1")->Migrate(empty));
-    EXPECT_EQ(empty, Json::object());
+TEST_F(SaveTest, ASaveThatMayNotBeReadIsSaidSoAndNeitherSetAsideNorWrittenOver) {
+    store(R"({"Test.Purse":{"coins":10}})");
+    const std::string kept = *Files::read(file);
+    Files::setReadFault([this](const std::filesystem::path& path) { return path == file; });
+    open();
+    EXPECT_EQ(log.takeProblems(), "[EncryptedDatabase::Load] The save cannot be read, and is left as it is: cannot "
+                                  "open " +
+                                      file.string() + ": Permission denied\n");
+    EXPECT_EQ(purse->coins, 7); // neither read nor reset
+    pay(20);
+    stepSeconds(2);
+    stepUntilWritten();
+    EXPECT_EQ(log.count("could not be saved"), 1);
+    log.takeProblems();
+
+    Files::setReadFault({});
+    EXPECT_EQ(Files::read(file), kept);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    Database::instance()->Load();
+    EXPECT_EQ(purse->coins, 10);
+    pay(30);
+    stepSeconds(2);
+    stepUntilWritten();
+    EXPECT_EQ(storedCoins(), 30);
+}
+
+TEST_F(SaveTest, ASaveWithoutAnInventoryFailsItsMigrationAndLoadsAsItIs) {
+    store(R"({"DataSO":{"level":4},"Test.Purse":{"coins":10}})");
+    open(R"("migrations/inventory_v1", {"type": "Bonus"})");
+    EXPECT_EQ(data->level, 4);
+    EXPECT_EQ(purse->coins, 11);
+    EXPECT_EQ(log.takeProblems(),
+              "[EncryptedDatabase::Load] Migration failed! (the save has no VelnoCore.InventorySO)\n");
 }
 
 TEST_F(SaveTest, ALevelCounterBelowZeroIsReadAsTheTutorials) {
@@ -260,6 +309,23 @@ TEST_F(SaveTest, LegacyFilesAreDeletedOnlyOnceTheSaveHoldsThem) {
     stepUntilWritten();
     EXPECT_EQ(storedCoins(), 55);
     EXPECT_FALSE(exists(good));
+}
+
+using SavedGame = GameTest;
+
+TEST_F(SavedGame, DoesNotStartFromASaveThatMayNotBeReadAndSaysWhyInOneLine) {
+    const auto file = dataFolder() / "savegame.sdata";
+    Files::replace(file, "kept");
+    Files::setReadFault([file](const std::filesystem::path& path) { return path == file; });
+    try {
+        boot();
+        ADD_FAILURE() << "the game started";
+    } catch (const LaunchError& error) {
+        EXPECT_EQ(error.what(), "cannot open " + file.string() + ": Permission denied");
+    }
+    Files::setReadFault({});
+    EXPECT_EQ(Files::read(file), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1);
 }
 
 TEST(LegacyFileTest, ReadsOnlyWholeStreams) {

@@ -147,6 +147,27 @@ TEST_F(BattleTest, OneVideoRefillsTheEmptyRevolverAndHarmlessShotsStillEndTheBat
     EXPECT_EQ(state(), MetaGameState::None);
 }
 
+// The offer of a video that never loaded is reported as often as the button looks at it, once a second.
+TEST_F(BattleTest, FreeBulletsThatWereNeverReadyAreReportedAtEveryLook) {
+    setting("adOutcome", "none");
+    remote("meta_bullet_damage_text", "0,0");
+    enterWith("b");
+    const auto notReady = [this] {
+        return std::ranges::count_if(outbox("publisher"), [](const std::string& line) {
+            return line.find("ad_is_not_ready") != line.npos && line.find("battle_shoot") != line.npos;
+        });
+    };
+    findOpponent();
+    stepSeconds(2);
+    EXPECT_EQ(notReady(), 0) << "nothing is offered while there are bullets";
+
+    shoot();
+    ASSERT_TRUE(shows("GET FREE"));
+    const auto before = notReady();
+    stepSeconds(3);
+    EXPECT_GE(notReady() - before, 2);
+}
+
 TEST_F(BattleTest, FirstVariationSellsShotsInThreesAndEndsWithTheLastBullet) {
     remote("meta_battle_variation_integer", "0");
     enterWith("bbbb");

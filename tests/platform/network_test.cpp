@@ -53,6 +53,18 @@ TEST(Http, DroppingARequestCancelsIt) {
     EXPECT_EQ(Http::pending(), 0);
 }
 
+TEST(Http, AMaskedAddressKeepsAllButTheCredentials) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"https://user:pa55@example.org:8080/user/saveData", "https://***@example.org:8080/user/saveData"},
+        {"https://user@example.org/", "https://***@example.org/"},
+        {"http://a:b@c@example.org?to=x@y", "http://***@example.org?to=x@y"},
+        {"https://example.org/user/x@y", "https://example.org/user/x@y"},
+        {"https://example.org", "https://example.org"},
+        {"", ""},
+    };
+    for (const auto& [url, shown] : cases) EXPECT_EQ(Http::masked(url), shown) << url;
+}
+
 TEST(Links, OnlyWebAndMailLinksOpen) {
     EXPECT_TRUE(Links::open("mailto:help@example.org?subject=Hi"));
     for (const char* url : {"", "file:///etc/passwd", "--help", "https://example.org/\nx"})

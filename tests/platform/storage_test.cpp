@@ -3,10 +3,12 @@
 #include "platform/cipher.h"
 #include "platform/files.h"
 #include "platform/log_file.h"
+#include "platform/outbox.h"
 #include "platform/preferences.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace ys {
 namespace {
@@ -16,6 +18,7 @@ protected:
     Storage() { Files::setDataFolder(folder.path()); }
     ~Storage() override {
         Files::setFault({});
+        Files::setFreeSpace({});
         Files::setDataFolder({});
     }
 
@@ -71,12 +74,39 @@ TEST_F(Storage, ABoundedFileKeepsItsNewestWholeRecords) {
     EXPECT_TRUE(Files::read(file)->ends_with("[298\n more\n[299\n more\n"));
 }
 
+TEST_F(Storage, TheLogAndTheOutboxGiveWayToTheSaveOnANearlyFullDisk) {
+    const LogFile log(folder.path() / "log.txt");
+    for (const std::uintmax_t free : {std::uintmax_t(1) << 30, std::uintmax_t(1) << 20, std::uintmax_t(0)}) {
+        Files::setFreeSpace(free);
+        Log::warning("room {}", free);
+        Outbox::write(Outbox::Crash, nlohmann::ordered_json{{"room", free}});
+    }
+    EXPECT_EQ(Files::read(folder.path() / "log.txt"), "[Warning] room 1073741824\n");
+    EXPECT_EQ(Files::read(folder.path() / "outbox/crash.jsonl"), "{\"room\":1073741824}\n");
+    Files::replace(file, "saved"); // the save itself takes what there is
+    EXPECT_EQ(Files::read(file), "saved");
+}
+
 TEST_F(Storage, TheLogHoldsOnlyThisLaunch) {
     Files::replace(file, "[Log] earlier\n");
     const LogFile log(file);
     Log::warning("two\n[Error] lines");
     Log::write(LogType::Exception, "thrown");
     EXPECT_EQ(Files::read(file), "[Warning] two\n    [Error] lines\n[Exception] thrown\n");
+}
+
+// A terminal obeys C1 controls as well as C0 ones, also written in UTF-8; other letters beyond ASCII stay as they are.
+TEST(LogRecord, WritesEveryControlCharacterAsAnEscape) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"a\rb\x1b[2J\x07\x7f", R"(a\rb\x1B[2J\x07\x7F)"},
+        {"\xc2\x9b"
+         "2J \xc2\x85 end\xc2",
+         R"(\u009B2J \u0085 end)"
+         "\xc2"},
+        {"tab\t caf\xc3\xa9 \xe2\x82\xac \xc2\xa0", "tab\t caf\xc3\xa9 \xe2\x82\xac \xc2\xa0"},
+    };
+    for (const auto& [message, shown] : cases)
+        EXPECT_EQ(logRecord(LogType::Log, message), "[Log] " + std::string(shown));
 }
 
 TEST(Cipher, MatchesTheStandardAndRefusesDamage) {

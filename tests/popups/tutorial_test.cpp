@@ -11,6 +11,8 @@
 #include "progress/inventory/inventory_manager.h"
 #include "progress/records/inventory_so.h"
 #include "run/ultimates/ultimate_manager.h"
+#include "support/screen_layout.h"
+#include "ui/backpack/ui_player_stats.h"
 #include "ui/hud/ultimate_ui.h"
 #include "ui/navigation/footer_nav_menu.h"
 
@@ -143,6 +145,35 @@ TEST_F(TutorialTest, APetIsEquippedOnlyIfItIsOwned) {
         EXPECT_EQ(backpack().selectedPetId, owned ? "cannon" : "");
     }
     EXPECT_EQ(events("tutorial_cancelled"), 0);
+}
+
+TEST_F(TutorialTest, TheTextsLeaveTheBackpacksStatsAndHeadingInSight) {
+    loadVeteran();
+    std::vector<std::string> overlaps;
+    for (const char* name : {"weapon", "ultimate", "pet"}) {
+        for (int step = 0; step < 12 && isTutorialActive(); ++step) {
+            stepSeconds(1.2f);
+            if (findObject<UIPlayerStats>()) {
+                std::vector<ScreenBox> speech = boxesOnScreen("Content/Speech");
+                for (const auto& overlay : findObjects<CTutorialUI>())
+                    if (const auto card = overlay->object().find("Content/Speech/Card"); card->activeInHierarchy())
+                        speech.push_back({card->path(), RectTransform::of(*card).worldRect()});
+                std::vector<ScreenBox> page = boxesOnScreen("BackpackPage/Body/Stats");
+                for (ScreenBox& heading : boxesOnScreen("BackpackPage/Body/Heading"))
+                    page.push_back(std::move(heading));
+                for (std::string& overlap : overlapsBetween(speech, page))
+                    overlaps.push_back(std::string(name) + ": " + overlap);
+            }
+            if (const auto hand = findObject<TutorialHand>())
+                tap(flipY(Vec2(hand->position())));
+            else if (hasButton("Continue"))
+                tapButton("Continue");
+        }
+        EXPECT_TRUE(tutorial(name).isCompleted) << name;
+        backpack().GetOrCreatePetSaveDataById("cannon")->isClaimed = true;
+        reloadAt(6);
+    }
+    EXPECT_EQ(overlaps, std::vector<std::string>{});
 }
 
 TEST_F(TutorialTest, TheDoubleTapHoldsTheRunAndTheTextStopsTheClock) {

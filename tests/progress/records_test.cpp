@@ -1,7 +1,10 @@
+#include "driver/bot/bot.h"
+#include "driver/bot/level_jump.h"
 #include "engine/content/fields.h"
 #include "framework/save/encrypted_database.h"
 #include "popups/tutorial/tutorial_so.h"
 #include "progress/calendar/calendar_data_so.h"
+#include "progress/definitions/game_data.h"
 #include "progress/inventory/inventory_items.h"
 #include "support/progress_fixture.h"
 
@@ -65,6 +68,26 @@ TEST_F(Records, RowsAreMadeOnceAndNeverEmpty) {
     EXPECT_EQ(backpack().GetOrCreatePetSaveDataById("cannon")->level, 3);
     EXPECT_EQ(backpack().GetOrCreatePetSaveDataById("rapid"), backpack().GetOrCreateCurrentPetSaveData("rapid"));
     EXPECT_EQ(backpack().petSaveDatas.size(), 2u);
+}
+
+TEST_F(Records, SavedContentLevelsOutOfRangeAreReadAsTheNearestThatTheContentHas) {
+    boot();
+    Bot bot(game(), PlayStyle::good);
+    jumpToLevel(bot, 3);
+    const int gloves = GameData::maxGloveLevel(), magazines = GameData::maxMagazineLevel();
+    const int prizes = GameData::endgameWeaponCount();
+    struct Case {
+        int saved, glove, magazine, prize;
+    };
+    for (const auto [planted, glove, magazine, prize] :
+         {Case{-1, 0, 0, 0}, Case{99999, gloves, magazines, prizes}, Case{1, 1, 1, 1}}) {
+        saved().gloveLevel = saved().magazineLevel = saved().endgameWeaponLevel = planted;
+        EXPECT_EQ(Inventory::gloveLevel(), glove) << planted;
+        EXPECT_EQ(Inventory::magazineLevel(), magazine) << planted;
+        EXPECT_EQ(Inventory::endgameWeaponLevel(), prize) << planted;
+        // Its gloves, magazines and prize weapon come from the held levels; any error in the log fails the test.
+        bot.playLevel();
+    }
 }
 
 } // namespace ys

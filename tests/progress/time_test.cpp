@@ -14,11 +14,14 @@
 #include "support/loopback_server.h"
 #include "support/progress_fixture.h"
 
+#include <chrono>
+
 namespace ys {
 
 class ServerTimeTest : public ProgressTest {
 protected:
     ServerTimeTest() { setting("publisherApiRoot", server.url()); }
+    ~ServerTimeTest() override { quit(); } // drops the requests in flight before the server goes
 
     void expectUnknownTime() {
         EXPECT_FALSE(ServerTime::Active());
@@ -49,6 +52,20 @@ TEST_F(ServerTimeTest, ComesFromTheServiceAndRunsWithTheFramesAlone) {
     EXPECT_NEAR(double(ServerTime::Milliseconds() - before), 10'000, 2);
 }
 
+TEST_F(ServerTimeTest, TheStartAsksForTheTimeAndGoesOn) {
+    server.reply("/v2/time", R"({"time": 1742472000000})");
+    server.delay("/v2/time", std::chrono::seconds(2));
+    const auto began = std::chrono::steady_clock::now();
+    start();
+    EXPECT_LT(std::chrono::duration<float>(std::chrono::steady_clock::now() - began).count(), 1.5f)
+        << "the first frame does not wait for the reply";
+    expectUnknownTime();
+
+    finishRequests();
+    EXPECT_EQ(ServerTime::Now().format("yyyy-MM-dd HH:mm"), "2025-03-20 12:00");
+    EXPECT_EQ(BattlePassManager::instance()->BattlePassState(), BattlePassState::Running) << "it waited for the time";
+}
+
 TEST_F(ServerTimeTest, StaysUnknownAfterABadReply) {
     server.reply("/v2/time", R"({"time": 1700000000000})", 500);
     start();
@@ -56,6 +73,7 @@ TEST_F(ServerTimeTest, StaysUnknownAfterABadReply) {
     for (const char* body : {"", "<html>", "{}", R"({"time": "soon"})", R"({"time": -5})", R"({"time": 9e18})"}) {
         server.reply("/v2/time", body);
         ServerTime::Refresh();
+        finishRequests();
     }
     expectUnknownTime();
 }

@@ -5,6 +5,7 @@
 #include "progress/definitions/game_data.h"
 #include "run/levels/campaign_so.h"
 #include "support/run_fixture.h"
+#include "track/pickups/settlement_pickups.h"
 
 #include <nlohmann/json.hpp>
 
@@ -111,11 +112,13 @@ std::set<std::string> thingsOf(const Prop& prop) {
     return things;
 }
 
-/// The settlement's bullets stand in the gaps of every level, but come out only once the settlement has opened.
+/// The settlement's bullets stand in the gaps of every level, and its rocket at the end, but the game brings them out:
+/// the bullets once the settlement has opened, the rocket on the levels of its schedule, beside whatever else is new.
 std::set<std::string> thingsOf(const LevelLayout& layout) {
     std::set<std::string> things;
     for (const Prop& prop : layout.props)
-        if (prop.piece->assetName() != "bullet_spot") things.merge(thingsOf(prop));
+        if (prop.piece->assetName() != "bullet_spot" && prop.piece->assetName() != "rocket_spot")
+            things.merge(thingsOf(prop));
     return things;
 }
 
@@ -143,6 +146,23 @@ TEST_F(Campaign, EachOfTheFirstTwentyLevelsBringsInOneNewThing) {
         if (number != 3) continue;
         for (const char* piece : {"magazine", "short_band"})
             EXPECT_TRUE(seen.contains(piece)) << piece << " comes too late";
+    }
+}
+
+/// The level list comes from the remote configuration and is shuffled past its first levels, so that any level may
+/// be played when the rocket's schedule is due: each needs one place for the rocket, and only one.
+TEST_F(Campaign, EveryLevelHasOnePlaceForTheSettlementsRocket) {
+    std::map<std::string, bool> holds; // by piece
+    for (int number = 1; number < std::ssize(levels); ++number) {
+        int places = 0;
+        for (const Prop& prop : layoutOf(levels[number]).props) {
+            const auto [known, fresh] = holds.try_emplace(prop.piece->assetName());
+            if (fresh)
+                known->second =
+                    bool(Template<>(prop.piece->templateName)->getComponentInChildren<RocketPlacementHolder>());
+            places += known->second;
+        }
+        EXPECT_EQ(places, 1) << "level " << number;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/content/data_asset.h"
 #include "engine/render/material.h"
+#include "platform/device_clock.h"
 #include "platform/preferences.h"
 #include "popups/tutorial/ultimate_hints.h"
 #include "progress/inventory/inventory_manager.h"
@@ -12,6 +13,7 @@
 #include "run/weapons/weapon_controller.h"
 #include "support/run_fixture.h"
 #include "track/props/hits.h"
+#include "ui/backpack/nav_backpack_content.h"
 
 #include <map>
 
@@ -194,6 +196,29 @@ TEST_F(Ultimates, TheButtonCountsDownAndOffersALimitedRefill) {
     waitForEnd();
     stepSeconds(5);
     EXPECT_TRUE(shows("00:5") && !shows("REFILL"));
+}
+
+TEST_F(Ultimates, ACooldownNeverReadsLongerThanItselfWhenTheClockWasMovedBack) {
+    load("damage");
+    const auto record = InventoryManager::backpackSo().GetOrCreateUltimateSaveDataById("damage");
+    record->isClaimed = true;
+    record->lastUseTime = DeviceClock::now().addHours(1).addSeconds(18).ticks; // used "later" than now
+    EXPECT_EQ(ultimate().remainingCooldownTime(), ultimate().cooldown());
+    EXPECT_EQ(ultimate().cooldownRatio(), 1);
+
+    tapButton("Bar/Backpack");
+    tapButton("EquipmentTab");
+    findObject<NavBackpackContent>()->ScrollToUltimates(0.1f, {});
+    stepSeconds(0.5f);
+    EXPECT_TRUE(shows("01:00")) << "the card's timer";
+    EXPECT_FALSE(shows("61:1"));
+
+    tapButton("Bar/Home");
+    stepSeconds(0.5f);
+    startRun();
+    stepSeconds(0.6f);
+    EXPECT_TRUE(shows("01:00") || shows("00:59")) << "the button's countdown";
+    EXPECT_FALSE(shows("61:1"));
 }
 
 TEST_F(Ultimates, TheHintsPauseForADoubleTapAndThenForTheCooldownOnce) {

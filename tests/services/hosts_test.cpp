@@ -186,6 +186,25 @@ TEST_F(HostsTest, StudioGetsProgressAndEveryReplyEndsInOneLine) {
     EXPECT_EQ(logged("s3cret"), 0);
 }
 
+TEST_F(HostsTest, TheLogShowsNeitherTheRootsPasswordNorTheControlCharactersOfAReply) {
+    const std::string host = server.url().substr(std::string_view("http://").size());
+    setting("studioApiRoot", "http://player:pa55@" + host);
+    server.reply("/user/saveData", "", 500);
+    loadTrack();
+    finishRequests();
+    step();
+    EXPECT_EQ(logged("onSaveFail - Post error: http://***@" + host + "/user/saveData\n"), 1);
+
+    server.reply("/user/saveData", R"({"errorCode": 7, "message": "late\r[Error] forged\u001b[2J\u0007"})");
+    VelnoAnalytics::instance()->updateSave();
+    finishRequests();
+    step();
+    const std::string log = Files::read(dataFolder() / "log.txt").value_or("");
+    EXPECT_NE(log.find("late\\r[Error] forged\\x1B[2J\\x07, errorCode: 7"), std::string::npos);
+    EXPECT_EQ(log.find_first_of("\r\x1b\x07"), std::string::npos);
+    EXPECT_EQ(log.find("pa55"), std::string::npos);
+}
+
 TEST_F(HostsTest, SentLogsEndInOneLineAndASilentHostHoldsUpNothing) {
     setting("studioApiRoot", server.url());
     boot();

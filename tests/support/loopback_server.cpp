@@ -9,6 +9,7 @@ struct LoopbackServer::Data {
         int status = 404;
         std::string body;
         bool stalls = false;
+        std::chrono::milliseconds delay{};
     };
 
     void serve(const httplib::Request& request, std::string body, httplib::Response& response) {
@@ -22,6 +23,7 @@ struct LoopbackServer::Data {
                             {fields.begin(), fields.end()}});
         const Reply reply = replies[request.path];
         if (reply.stalls) closed.wait(lock, [this] { return closing; });
+        closed.wait_for(lock, reply.delay, [this] { return closing; });
         response.status = reply.status;
         response.set_content(reply.body, "application/json");
     }
@@ -81,6 +83,11 @@ void LoopbackServer::reply(const std::string& path, std::string body, int status
 void LoopbackServer::stall(const std::string& path) {
     const std::lock_guard lock(_data->mutex);
     _data->replies[path].stalls = true;
+}
+
+void LoopbackServer::delay(const std::string& path, std::chrono::milliseconds wait) {
+    const std::lock_guard lock(_data->mutex);
+    _data->replies[path].delay = wait;
 }
 
 std::vector<LoopbackServer::Request> LoopbackServer::requests() const {

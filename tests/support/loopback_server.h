@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <string>
@@ -25,6 +26,8 @@ public:
     void reply(const std::string& path, std::string body, int status = 200);
     /// Requests for this path get no answer for as long as the server lives.
     void stall(const std::string& path);
+    /// Requests for this path get their reply only after `wait`. Call it after `reply`.
+    void delay(const std::string& path, std::chrono::milliseconds wait);
     std::vector<Request> requests() const;
 
 private:

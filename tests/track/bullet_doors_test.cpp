@@ -1,13 +1,17 @@
+#include "engine/content/content.h"
 #include "engine/text/text.h"
 #include "popups/base/base_popup.h"
 #include "popups/base/popup_manager.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/records/inventory_so.h"
+#include "run/levels/data_so.h"
 #include "support/prop_fixture.h"
 #include "track/band/band_door.h"
 #include "track/band/hand_machine.h"
 #include "track/magazines/magazine_object.h"
 #include "track/magazines/rolling_bullets_prop.h"
+
+#include <nlohmann/json.hpp>
 
 namespace ys {
 namespace {
@@ -16,15 +20,17 @@ class BulletDoors : public PropTest {
 protected:
     BulletDoors() { remote("bullet_door_value_new_json", R"(["1,2,3,4,5,6,7,8,9", "11,12,13,14,15,16,17,18,19"])"); }
 
-    /// Doors at z = 60, where one stored bullet makes one door bullet.
+    /// Doors at z = 60.
     void load(std::string more = "", const std::function<void()>& prepare = {}) {
-        loadProps(R"({"extends": "track/bullet_doors", "position": [0, 0, 60], "with": {"segments": 5, "cost": 1}})" +
-                      more,
+        loadProps(R"({"extends": "track/bullet_doors", "position": [0, 0, 60], "with": {"segments": 5}})" + more,
                   prepare);
     }
-    void deliver(int doorBullets) {
-        findObject<HandMachine>()->addBulletCount(float(doorBullets));
-        stepSeconds(0.3f * float(doorBullets));
+    /// Below level 80, five magazine bullets make a door bullet.
+    void deliver(int doorBullets) { deliverBullets(5 * doorBullets); }
+    /// And waits for the hand to carry what they make.
+    void deliverBullets(int magazineBullets) {
+        findObject<HandMachine>()->addBulletCount(float(magazineBullets));
+        stepSeconds(0.3f * std::max(1.f, float(magazineBullets) / 5));
     }
     /// The years that the runner gets for going through at `x`.
     float passAt(float x) {
@@ -44,11 +50,13 @@ protected:
 
 TEST_F(BulletDoors, MagazinesAndRollsRideToTheNextDoorsAndFillThemFromTheLeft) {
     remote("rolling_bullet_factor_integer", "1");
-    load(R"(, {"extends": "track/magazine", "position": [3, 0, 10], "with": {"value": 6}},
-              {"extends": "track/magazine", "position": [-3, 0, 10], "with": {"value": 2}},
+    // Clips of 24: two of them and the roll hold the 50 bullets of two doors.
+    load(R"(, {"extends": "track/magazine", "position": [3, 0, 10], "with": {"value": 24}},
+              {"extends": "track/magazine", "position": [-3, 0, 10], "with": {"value": 23}},
               {"extends": "track/rolling_bullets", "position": [3, 0, 14]},
-              {"extends": "track/bullet_doors", "position": [0, 0, 200], "with": {"cost": 1}},
-              {"extends": "track/magazine", "position": [0, 0, 210], "with": {"value": 6}})");
+              {"extends": "track/bullet_doors", "position": [0, 0, 200]},
+              {"extends": "track/magazine", "position": [0, 0, 210], "with": {"value": 6}})",
+         [] { loadAsset<InventorySO>("records/inventory")->magazineLevel = 7; });
     findObject<RollingBulletsProp>()->onShootItem(3, AttackType::Default);
     EXPECT_EQ(passAt(0), 2);
     EXPECT_EQ(fullDoors(), 2);
@@ -66,6 +74,39 @@ TEST_F(BulletDoors, ADoorThatIsNotFullPaysNothingAndEndsTheMachine) {
     InventoryManager::upgradeBulletDoorValueLevel();
     EXPECT_EQ(fullDoors(), 1);
 }
+
+struct Price {
+    std::string_view band;
+    int level;
+    int magazineBullets; // to a door bullet
+};
+
+class BulletDoorPrice : public BulletDoors, public testing::WithParamInterface<Price> {};
+
+// The machine's price, whichever band a level lays: five magazine bullets to a door bullet, one and a half times as
+// many from level 80 and twice from 160.
+TEST_P(BulletDoorPrice, IsFiveMagazineBulletsScaledByTheLevel) {
+    const auto [band, level, price] = GetParam();
+    loadProps(R"({"name": "Road"})");
+    // Set once the start menu stands: on these levels it would first offer things.
+    loadAsset<DataSO>("records/data")->level = level;
+    const Json piece = Content::document(fmt::format("data/levels/pieces/{}", band)).json();
+    instantiate(templateFromJson(fmt::format(R"({{"extends": "{}", "with": {}}})", piece["template"].get<std::string>(),
+                                             piece["with"].dump())),
+                Vec3(0, 0, 60));
+    step();
+    deliverBullets(5 * price - 1);
+    EXPECT_EQ(fullDoors(), 0);
+    deliverBullets(1);
+    EXPECT_EQ(fullDoors(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bands, BulletDoorPrice,
+                         testing::Values(Price{"short_band", 1, 5}, Price{"long_band", 1, 5},
+                                         Price{"short_band", 80, 8}, Price{"long_band", 160, 10}),
+                         [](const auto& info) {
+                             return fmt::format("{}_on_level_{}", info.param.band, info.param.level);
+                         });
 
 TEST_F(BulletDoors, OnTheTutorialLevelOneHitFillsADoor) {
     load();

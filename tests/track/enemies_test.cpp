@@ -1,3 +1,5 @@
+#include "engine/content/fields.h"
+#include "progress/definitions/game_data.h"
 #include "progress/inventory/inventory_manager.h"
 #include "progress/stats/instant_data.h"
 #include "run/enemies/boss_enemy_controller.h"
@@ -95,6 +97,30 @@ TEST_F(Enemies, OnlyPlainGuardsAreCountedAndALateHolderKeepsTheCount) {
     EXPECT_EQ(GuardHolder::CreatedGuardGuard(), 2);
     shootAt(0, 60, 4);
     EXPECT_EQ(GuardHolder::CreatedGuardGuard(), 1);
+}
+
+// Every boss of the guard table is a general at heart: whatever else it changes, it keeps his pay and his gun.
+TEST_F(Enemies, EveryBossDropsTheBigBagAndFightsWithTheBossesStats) {
+    const auto statsOf = [](const GuardObject& guard) {
+        const Fields fields = Fields::of(const_cast<GuardObject&>(guard));
+        return std::tuple(fields.get<Template<BlockMoney>>("_moneyTemplate").name(), fields.get<float>("_fireRate"),
+                          fields.get<float>("_fireRange"));
+    };
+    loadProps(R"({"name": "Road"})");
+    const auto& table = loadAsset<GameDataSO>("progress/game_data")->guardList;
+    const auto general = std::ranges::find(table, 0, &GuardData::evolveId);
+    ASSERT_NE(general, table.end());
+    const auto bossStats = statsOf(dynamic_cast<const GuardObject&>(*general->objectTemplate.operator->()));
+    EXPECT_EQ(std::get<0>(bossStats), "track/parts/dropped_money/big_bag");
+
+    std::vector<std::string> bosses;
+    for (const GuardData& entry : table) {
+        const auto* guard = dynamic_cast<const GuardObject*>(entry.objectTemplate.operator->());
+        if (!guard || !guard->isBoss()) continue;
+        bosses.push_back(entry.objectTemplate.name());
+        EXPECT_EQ(statsOf(*guard), bossStats) << entry.objectTemplate.name();
+    }
+    EXPECT_EQ(bosses.size(), 3u) << "the general, the raider and the automaton";
 }
 
 TEST_F(Enemies, ACalendarDayEndsWithTheDeathOfItsOwnBoss) {

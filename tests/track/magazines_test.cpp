@@ -1,12 +1,17 @@
+#include "engine/content/registry.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/magazine_so.h"
 #include "progress/inventory/inventory_manager.h"
+#include "run/levels/level_composer.h"
 #include "run/ultimates/ultimate_manager.h"
 #include "support/prop_fixture.h"
 #include "track/magazines/magazine_object.h"
 #include "track/magazines/magazine_protector_controller.h"
 #include "track/magazines/rolling_bullets_prop.h"
 #include "track/mobility/thief.h"
+
+#include <map>
+#include <set>
 
 namespace ys {
 namespace {
@@ -91,6 +96,32 @@ TEST_F(Magazines, ThievesKeepItEmptyUntilTheyAreDead) {
     shootAt(0, stoppedAt);
     EXPECT_EQ(magazine().collectedCount(), count + 1);
     EXPECT_EQ(magazine().object().position().z, stoppedAt);
+}
+
+// The protected magazines that the levels lay hold what the remote keys say; the rope box holds ten.
+TEST_F(Magazines, TheLevelsProtectorsTakeTheirHealthFromTheRemoteKeys) {
+    remote("magazine_protected_box_health_integer", "7");
+    remote("magazine_protected_box_ice_integer", "9");
+    remote("magazine_protected_shield_health_integer", "11");
+    const std::map<std::string_view, float> healthOf{
+        {"BoxProtector", 7}, {"RopeBoxProtector", 10}, {"IceProtector", 9}, {"ShieldProtector", 11}};
+    loadProps(R"({"name": "Road"})");
+    const auto composer = loadAsset<LevelComposerSO>("levels/composer");
+    float z = 0;
+    for (const char* name : {"crates", "tied_up", "force_fields", "cold_store", "fan_out"}) {
+        const auto segment = loadAsset<SegmentSO>(fmt::format("levels/segments/bands/{}", name));
+        instantiate(templateFromJson(composer->templateText(*segment)), Vec3(0, 0, z += 200));
+    }
+    step(2);
+
+    std::set<std::string_view> kinds;
+    for (const auto& protector : findObjects<MagazineProtectorController>())
+        for (const auto& [kind, health] : healthOf)
+            if (isKindOf(*protector, kind)) {
+                kinds.insert(kind);
+                EXPECT_EQ(protector->health(), health) << kind << " at " << protector->object().position().z;
+            }
+    EXPECT_EQ(kinds.size(), healthOf.size());
 }
 
 TEST_F(Magazines, AreaDamageBreaksAShieldOnlyOnce) {

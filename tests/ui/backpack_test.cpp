@@ -1,4 +1,5 @@
 #include "engine/canvas/button.h"
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "platform/device_clock.h"
@@ -9,6 +10,7 @@
 #include "run/ultimates/ultimate_manager.h"
 #include "support/engine_fixture.h"
 #include "support/run_fixture.h"
+#include "support/screen_layout.h"
 #include "ui/backpack/equipment_cards.h"
 #include "ui/backpack/nav_backpack_content.h"
 #include "ui/backpack/navigation_item_popup.h"
@@ -183,6 +185,27 @@ TEST_F(BackpackTest, UltimatesShowTheirCooldownAndTakeEachOthersPlace) {
     EXPECT_FALSE(shows("00:0"));
     view(ultimates, 0);
     EXPECT_TRUE(shows("Increase %"));
+}
+
+TEST_F(BackpackTest, ThePageSlidesInClearOfTheTopBar) {
+    loadTrack();
+    tapButton("Bar/Backpack");
+    const auto money = findObjectNamed("MoneyBox");
+    std::vector<ScreenBox> topBar = boxesOnScreen("TopBar");
+    topBar.push_back({money->path(), RectTransform::of(*money).worldRect()});
+    std::vector<std::string> overlaps;
+    for (int frame = 0; frame < 15; ++frame, step())
+        for (std::string& overlap : overlapsBetween(boxesOnScreen("BackpackPage"), topBar))
+            overlaps.push_back(fmt::format("frame {}: {}", frame, overlap));
+    EXPECT_EQ(overlaps, std::vector<std::string>{});
+}
+
+TEST_F(BackpackTest, TheTabsEndWhereTheScrolledListsBegin) {
+    loadTrack();
+    openEquipment();
+    drag({540, 1500}, {540, 1100}); // the lists go on under the tabs
+    stepSeconds(0.5f);
+    EXPECT_EQ(overlapsBetween(boxesOnScreen("Body/Tabs"), boxesOnScreen("Body/Sheet")), std::vector<std::string>{});
 }
 
 using Previewer = EngineTest;

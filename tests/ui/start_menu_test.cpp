@@ -2,18 +2,24 @@
 #include "engine/content/data_asset.h"
 #include "engine/content/fields.h"
 #include "engine/scene/scenes.h"
+#include "engine/text/text.h"
 #include "framework/audio/audio_player.h"
 #include "framework/save/encrypted_database.h"
 #include "platform/links.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/data_so.h"
+#include "run/pets/pet_level_object.h"
 #include "services/ads/ads_manager.h"
 #include "services/ads/px_advertisement_manager.h"
 #include "support/run_fixture.h"
+#include "support/screen_layout.h"
+#include "track/doors/door_controller.h"
 #include "ui/hud/ui_year_controller.h"
 #include "ui/layout/ui_safe_area.h"
 #include "ui/settings/contact_us_ui.h"
+#include "ui/toasts/slide_toasts.h"
+#include "ui/toasts/toast_manager.h"
 #include "ui/upgrades/ui_dual_gun_button.h"
 #include "ui/upgrades/upgrade_button_ui.h"
 
@@ -22,6 +28,9 @@ namespace {
 
 class StartMenu : public RunTest {
 protected:
+    /// Every level's first pair of doors stands at 48, behind the pet and the second gun's door.
+    static constexpr std::string_view firstDoors =
+        R"({"extends": "track/door_pair", "position": [0, 0, 48], "with": {"right": "range"}})";
     static DataSO& data() { return *loadAsset<DataSO>("records/data"); }
     static UpgradeState stateOf(std::string_view tile) {
         return findObjectNamed("StartMenu")->findDescendant(tile)->getComponent<UpgradeButtonUI>()->state();
@@ -142,6 +151,40 @@ TEST_F(StartMenu, ASwitchClicksAndSavesItsFlag) {
     EXPECT_TRUE(AudioPlayer::IsPlaying(AudioFX::UIButtonClick));
     tapButton("Sound/Switch");
     EXPECT_FALSE(data().sound);
+}
+
+TEST_F(StartMenu, ThePetPickupLeavesTheFirstDoorsAndTheMenuReadable) {
+    loadTrack(firstDoors, [] { data().level = 5; });
+    const auto pickup = findObject<PetLevelObject>();
+    ASSERT_TRUE(pickup);
+    const ScreenBox label = boxOnScreen(*pickup->object().getComponentInChildren<Text>());
+    std::vector<ScreenBox> readable = boxesOnScreen("StartMenu");
+    for (ScreenBox& text : worldTextsOnScreen())
+        if (text.name != label.name) readable.push_back(std::move(text));
+    EXPECT_EQ(overlapsBetween({label}, readable), std::vector<std::string>{});
+}
+
+TEST_F(StartMenu, ToastsRestClearOfTheDoorsTheGunOfferAndTheTopBar) {
+    // Level 4 puts the second gun's door on the road, level 5 offers the gun in the menu and shows the pet.
+    const std::string dualDoor =
+        std::string(firstDoors) + R"(, {"extends": "resources/DualWeaponDoor", "position": [-2, 0, 20]})";
+    for (const int level : {4, 5}) {
+        loadTrack(level == 4 ? dualDoor : firstDoors, [level] { data().level = level; });
+        for (const bool attack : {false, true}) {
+            if (attack)
+                ToastManager::instance()->Enqueue<UIReceiveAttackToast>();
+            else
+                ToastManager::instance()->Enqueue<UIFullMagazineToast>();
+            stepSeconds(1);
+            const std::vector<ScreenBox> toast = boxesOnScreen(attack ? "AttackToast" : "FullMagazineToast");
+            ASSERT_FALSE(toast.empty());
+            std::vector<ScreenBox> around = worldTextsOnScreen();
+            for (const char* part : {"StartMenu", "TopBar"})
+                for (ScreenBox& box : boxesOnScreen(part)) around.push_back(std::move(box));
+            EXPECT_EQ(overlapsBetween(toast, around), std::vector<std::string>{}) << "level " << level;
+            ToastManager::instance()->HideAllImmediately();
+        }
+    }
 }
 
 TEST_F(StartMenu, SupportCanReadThePlayersStateFromTheMail) {

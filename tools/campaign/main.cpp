@@ -5,15 +5,18 @@
 #include "driver/log_watch.h"
 #include "driver/scripted_game.h"
 #include "engine/core/format.h"
+#include "engine/scene/scenes.h"
 #include "progress/calendar/calendar_manager.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
 #include "run/levels/level_so.h"
 #include "run/player/player_controller.h"
+#include "track/band/band_door.h"
 
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
+#include <set>
 #include <unistd.h>
 
 namespace ys {
@@ -62,17 +65,45 @@ private:
     int _nextZ = 0;
 };
 
+/// Counts the bullet doors of a run that stood on the road, and those of them that were full before it ended.
+class BulletDoorCount {
+public:
+    void startLevel() {
+        _seen.clear();
+        _full.clear();
+    }
+
+    void glance() {
+        for (const auto& door : findObjects<BandDoor>()) {
+            _seen.insert(door.get());
+            if (door->isFull()) _full.insert(door.get());
+        }
+    }
+
+    std::string told() const { return fmt::format("{} of {}", _full.size(), _seen.size()); }
+
+private:
+    std::set<const BandDoor*> _seen, _full;
+};
+
 void playLevels(Bot& bot, Photographer& photographer, std::pair<int, int> range, int stride) {
-    fmt::print("| Level | Upgrades bought | Years | Shots a second | Track seconds | End-game rows | Money |\n"
-               "|---|---|---|---|---|---|---|\n");
+    fmt::print(
+        "| Level | Upgrades bought | Years | Shots a second | Track seconds | End-game rows | Money | Bullet doors "
+        "filled |\n|---|---|---|---|---|---|---|---|\n");
+    BulletDoorCount doors;
+    bot.onGlance = [&] {
+        photographer.glance();
+        doors.glance();
+    };
     for (int level = range.first; level <= range.second; level += stride) {
         jumpToLevel(bot, level);
         photographer.startLevel(fmt::format("level{:03}", level));
+        doors.startLevel();
         const PlayedLevel played = bot.playLevel();
-        fmt::print("| {} | {} | {} to {} | {:.1f} | {:.0f} | {}{} | {:.0f} |{}\n", level, played.upgrades,
+        fmt::print("| {} | {} | {} to {} | {:.1f} | {:.0f} | {}{} | {:.0f} | {} |{}\n", level, played.upgrades,
                    played.startYear, played.endYear, played.shotsPerSecond, played.trackSeconds,
                    int(played.endGameDistance / rowSpacing), played.wonPrize ? ", and the weapon" : "", played.money,
-                   photographer.drawn());
+                   doors.told(), photographer.drawn());
         std::fflush(stdout);
     }
 }

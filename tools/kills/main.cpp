@@ -170,15 +170,19 @@ int killAtRandom(const fs::path& data, int kills, unsigned seed) {
     return 0;
 }
 
-/// Fills the file system that holds `folder`; the file's removal frees it again.
-void fillUp(const fs::path& filler) {
-    std::ofstream out(filler, std::ios::binary);
-    const std::string block(1 << 16, 'x');
-    while (out.write(block.data(), std::streamsize(block.size()))) out.flush();
+/// Fills the file system that holds `filler` but for about `room` bytes; the file's removal frees it again.
+void fillUp(const fs::path& filler, std::uintmax_t room = 0) {
+    {
+        std::ofstream out(filler, std::ios::binary);
+        const std::string block(1 << 16, 'x');
+        while (out.write(block.data(), std::streamsize(block.size()))) out.flush();
+    }
+    const auto size = fs::file_size(filler);
+    fs::resize_file(filler, size - std::min(size, room));
 }
 
-/// In a mount namespace of its own, the data folder lies on a small file system that is full when the game starts,
-/// and then on one that turns read-only while the game plays.
+/// In a mount namespace of its own, the data folder lies on a small file system that is nearly full when the game
+/// starts, then full, and then on one that turns read-only while the game plays.
 int playOnABadDisk(const fs::path& data) {
     fs::create_directories(data);
     if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
@@ -192,10 +196,22 @@ int playOnABadDisk(const fs::path& data) {
     Ledger ledger;
     ledger.check(runGame(data, {.lifetime = std::chrono::hours(1), .levels = 2}), "two levels");
 
+    // Room for the save but not for a few levels of log and outbox, which must give way to it. The log that the launch
+    // would empty goes first, so that its room is not counted.
     const fs::path filler = data / "filler";
+    fs::remove(data / "log.txt");
+    fillUp(filler, 32 << 10);
+    const Seen nearlyFull = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 3});
+    ledger.check(nearlyFull, "two levels");
+    fs::remove(filler);
+    const Seen afterNearlyFull = runGame(data, {});
+    ledger.check(afterNearlyFull, "three levels on a nearly full disk");
+    fmt::print("Nearly full disk: the game played on from level {} to {}, and the save then loaded level {}\n",
+               nearlyFull.loaded, nearlyFull.finished, afterNearlyFull.loaded);
+
     fillUp(filler);
     const Seen full = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 2});
-    ledger.check(full, "two levels", false);
+    ledger.check(full, "three levels on a nearly full disk", false);
     fs::remove(filler);
     ledger.check(runGame(data, {}), "two levels on a full disk");
     fmt::print("Full disk: the game played on from level {} to {}, and the save then loaded\n", full.loaded,

@@ -53,8 +53,11 @@ std::optional<Document> memberOfCollection(std::string_view name) {
 
     Document member = Document::parse("null", fileOf(name.substr(0, slash)) + " (" + key + ')');
     const Json& own = collection->json()["each"][key];
-    member.json() = own.is_object() ? collection->json() : own;
-    if (own.is_object()) {
+    // A member that extends something of its own stands on that: the file's defaults laid over it would undo what
+    // it chose. A sibling that it extends has them already.
+    const bool ownBase = own.is_object() && own.contains("extends");
+    member.json() = own.is_object() && !ownBase ? collection->json() : own;
+    if (own.is_object() && !ownBase) {
         member.json().erase("each");
         for (const auto& [field, value] : own.items()) overlayJson(member.json()[field], value);
     }

@@ -49,6 +49,8 @@ void Database::onFocus(bool focused) {
 void Database::onQuit() {
     _quitting = true;
     writePending();
+    // Said once more as the game ends, so that a run of failures that began long ago is not taken for one that ended.
+    if (_saveGame) Log::error("[Database::Save] The game quits without its latest progress saved: {}", _lastError);
 }
 
 Routine Database::saveWhenAsked() {
@@ -100,9 +102,11 @@ bool Database::endWriting(bool wait) {
 bool Database::wrote(const std::string& error) {
     if (!error.empty()) {
         if (!std::exchange(_failing, true)) Log::error("[Database::Save] The game could not be saved: {}", error);
+        _lastError = error;
         return false;
     }
     _failing = false;
+    _lastError.clear();
     std::error_code ignored;
     for (const auto& path : std::exchange(_importedFiles, {})) std::filesystem::remove(path, ignored);
     return true;

@@ -41,6 +41,8 @@ private:
     bool _quitting = false;
     /// The last write failed; a run of failures is logged once.
     bool _failing = false;
+    /// Why the last write failed, or nothing.
+    std::string _lastError;
     /// Legacy files whose values have yet to reach the save file.
     std::vector<std::string> _importedFiles;
     /// The write under way, which gives its error, or nothing.

@@ -70,6 +70,7 @@ std::filesystem::path EncryptedDatabase::SavePath() {
 }
 
 std::string EncryptedDatabase::EncryptedSave() const {
+    if (!_unreadable.empty()) throw FileError("the save that could not be read is kept: " + _unreadable);
     return EncryptString(ENCRYPT_KEY(), GetSaveDataJson());
 }
 
@@ -84,12 +85,24 @@ std::string EncryptedDatabase::GetSaveDataJson(bool indented) const {
     return root.text(indented);
 }
 
+void EncryptedDatabase::CheckReadable() {
+    Files::read(savePath());
+}
+
 void EncryptedDatabase::Load() {
     if (_saveData.empty()) return;
+    std::optional<std::string> text;
+    try {
+        text = Files::read(savePath());
+    } catch (const FileError& error) {
+        // The save may be whole: it is neither set aside nor written over by a new player's progress.
+        _unreadable = error.what();
+        return Log::error("[EncryptedDatabase::Load] The save cannot be read, and is left as it is: {}", _unreadable);
+    }
+    _unreadable.clear();
     std::optional<Document> root;
     try {
-        if (const auto text = Files::read(savePath()))
-            root = Document::parse(DecryptString(ENCRYPT_KEY(), *text), "savegame.sdata", Strictness::Lenient);
+        if (text) root = Document::parse(DecryptString(ENCRYPT_KEY(), *text), "savegame.sdata", Strictness::Lenient);
     } catch (const std::exception&) {
         return reportDamage();
     }

@@ -27,9 +27,11 @@ public:
 
     /// Resets every record and saves.
     virtual void ResetDatabase();
-    /// Throws when the file cannot be written.
+    /// Throws when the file cannot be written, or when it could not be read and is kept as it is.
     virtual void Save();
     virtual void Load();
+    /// Throws FileError when there is a save that cannot be read, so that a launch can stop before it starts over.
+    static void CheckReadable();
     std::string GetSaveDataJson(bool indented = false) const;
 
 protected:
@@ -49,6 +51,8 @@ private:
     bool fillRecords(const Document& root) const;
 
     std::vector<Handle<BaseDatabaseMigration>> _migrations;
+    /// Why the save could not be read at the last load; while it is set, nothing is written over it.
+    std::string _unreadable;
 };
 
 } // namespace ys

@@ -42,8 +42,9 @@ const BaseInventoryItem& InventoryMigrationV1::GetItemSo() const {
 }
 
 void InventoryMigrationV1::Migrate(Json& root) {
-    // A save without the record, such as an empty one, has nothing to move.
-    if (!root.contains(GetKey<InventorySO>())) return;
+    // The store undoes a failed migration and says so; the load then goes on as it would have.
+    if (!root.is_object() || !root.contains(GetKey<InventorySO>()))
+        throw ContentError("the save has no " + GetKey<InventorySO>());
     Json& inventory = root.at(GetKey<InventorySO>());
     const ReadContext context{"savegame.sdata", Strictness::Lenient};
     const auto old = readAs<RetiredMembers>(Reader(inventory, context));

@@ -34,8 +34,10 @@ void UIBattleShootButton::onAwake() {
     _button->onClick.add(this, &UIBattleShootButton::onClick);
     _rewardedButton->onCustomValidate = [this] { return hasBullets(); };
     _rewardedButton->onSuccess.add(this, [this](VideoStatus) { onVideoSuccess(); });
-    _rewardedButton->onStatusChanged.add(this, [this](VideoStatus before, VideoStatus status) {
-        if (status != before && status == VideoStatus::NoAvailableAds && State() == Ads)
+    // Raised at every look of the video button, also when nothing changed: a video that is offered and never loads
+    // is reported each time.
+    _rewardedButton->onStatusChanged.add(this, [this](VideoStatus, VideoStatus status) {
+        if (status == VideoStatus::NoAvailableAds && State() == Ads)
             AnalyticsManager::eventAdIsNotReady("Meta", "battle_shoot");
     });
 }

@@ -25,8 +25,10 @@ void dispatchPetChange(bool hadPet) {
 
 } // namespace
 
+// A damaged save may hold any level: each is read as the nearest that the content has, as the bullet doors' is.
+
 int InventoryManager::gloveLevel() {
-    return saved().gloveLevel;
+    return clamp(saved().gloveLevel, 0, GameData::maxGloveLevel());
 }
 
 bool InventoryManager::isGloveProgressCompleted() {
@@ -147,7 +149,7 @@ void InventoryManager::UnlockEraSaveDatas(int year) {
 }
 
 int InventoryManager::magazineLevel() {
-    return saved().magazineLevel;
+    return clamp(saved().magazineLevel, 0, GameData::maxMagazineLevel());
 }
 
 std::pair<Handle<MagazineSO>, Handle<MagazineSO>> InventoryManager::getMagazinePopupData() {
@@ -165,8 +167,9 @@ void InventoryManager::upgradeMagazineLevel() {
     dispatchFromInventory(Events::ON_MAGAZINE_UPGRADED);
 }
 
+/// The end-game weapons won, from none to all.
 int InventoryManager::endgameWeaponLevel() {
-    return saved().endgameWeaponLevel;
+    return clamp(saved().endgameWeaponLevel, 0, GameData::endgameWeaponCount());
 }
 
 Handle<EndGameWeaponSO> InventoryManager::getEndGameWeaponToShowcase() {

@@ -8,21 +8,24 @@
 #include "platform/log.h"
 #include "platform/settings.h"
 
+#include <optional>
+
 namespace ys {
 
 REGISTER(ServerTime);
-
-namespace {
-
-constexpr float blockingTimeout = 1.5f; // seconds: the first frame waits for it
-
-} // namespace
 
 struct ServerTime::Clock : System {
     std::int64_t milliseconds = 0;
     bool followsDevice = false;
     double remainder = 0; // milliseconds not yet counted
     long long lastFrame = -1;
+    std::optional<HttpRequest> asked; // by Refresh, until its reply
+
+    void run(Phase phase) override {
+        if (phase != Phase::Input || !asked || !asked->done()) return;
+        const HttpRequest reply = *std::exchange(asked, std::nullopt);
+        accept(reply.response());
+    }
 };
 
 namespace {
@@ -56,7 +59,7 @@ DateTime ServerTime::nowOrDeviceTime() {
 void ServerTime::Refresh() {
     const std::string url = API_TIME_URL();
     if (url.empty()) return errorCase();
-    accept(HttpRequest::get(url, {.timeout = blockingTimeout}).wait());
+    clock().asked = HttpRequest::get(url);
 }
 
 void ServerTime::errorCase() {

@@ -23,7 +23,7 @@ public:
     /// For dates that get saved or that judge whether a timed item has run out, which the unknown time must not do.
     static DateTime nowOrDeviceTime();
 
-    /// Blocks for the reply, but only briefly. A failure leaves the time as it was.
+    /// Asks and goes on: the reply sets the time in a later frame, and a failure leaves it as it was.
     static void Refresh();
     /// Takes the device's clock.
     static void errorCase();

@@ -119,8 +119,9 @@ void BaseUltimateSO::updateUseTime() {
 }
 
 float BaseUltimateSO::remainingCooldownTime() const {
+    // A clock moved back puts the last use in the future; the wait still never exceeds one cooldown.
     const double passed = (DeviceClock::now() - DateTime{lastUseTime()}).totalSeconds();
-    return float(std::max(cooldown() - passed, 0.0));
+    return float(std::max(cooldown() - std::max(passed, 0.0), 0.0));
 }
 
 } // namespace ys

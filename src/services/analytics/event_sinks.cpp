@@ -26,7 +26,7 @@ void Attribution::trackEvent(std::string_view token) {
 }
 
 std::string Attribution::deviceId() {
-    return installId("attribution_device_id", 0x0ad1'0000'0000'0000);
+    return installId("attribution_device_id");
 }
 
 void AppEvents::logEvent(std::string_view name) {

@@ -1,17 +1,19 @@
 #include "services/publisher/install_id.h"
 
-#include "engine/core/random.h"
-#include "platform/device_clock.h"
 #include "platform/preferences.h"
+#include "platform/system_random.h"
+
+#include <fmt/format.h>
 
 namespace ys {
 
-std::string installId(std::string_view key, std::int64_t salt) {
+std::string installId(std::string_view key) {
     std::string id = Preferences::getString(key);
     if (!id.empty()) return id;
-    RandomGenerator random(DeviceClock::utcNow().ticks ^ salt);
-    for (const char mark : std::string_view("xxxxxxxx-xxxx-xxxx-xxxx-xxxxxxxxxxxx"))
-        id += mark == 'x' ? "0123456789abcdef"[random.range(0, 16)] : mark;
+    std::string hex; // 128 bits
+    for (int word = 0; word < 4; ++word) hex += fmt::format("{:08x}", SystemRandom::next());
+    id = fmt::format("{}-{}-{}-{}-{}", hex.substr(0, 8), hex.substr(8, 4), hex.substr(12, 4), hex.substr(16, 4),
+                     hex.substr(20));
     Preferences::setString(key, id);
     return id;
 }

@@ -63,8 +63,8 @@ void MarluneCore::fields(Fields& f) {
 void MarluneCore::onAwake() {
     SingletonDontDestroy::onAwake();
     if (registeredInstance() != this) return;
-    userId = installId("marlune_user_id", 0);
-    vendorId = installId("marlune_vendor_id", 0x5eed'0000'0000'0000);
+    userId = installId("marlune_user_id");
+    vendorId = installId("marlune_vendor_id");
     beginSession();
 
     _root = Settings::getString("publisherApiRoot");

@@ -38,7 +38,9 @@ void VelnoAPI::updateUserLogs(const std::string& userID, const std::string& devi
 void VelnoAPI::addLog(const std::string& userID, const std::string& deviceID, const std::string& logData,
                       const std::string& logType, TextCallback onSuccess, TextCallback onError) {
     if (Http::pending() >= maxRequestsInFlight) {
-        if (onError) onError("Post error: " + BASE_ULR + std::string(SAVE_LOG_URL) + "\ntoo many requests in flight");
+        if (onError)
+            onError("Post error: " + Http::masked(BASE_ULR + std::string(SAVE_LOG_URL)) +
+                    "\ntoo many requests in flight");
         return;
     }
     upload(SAVE_LOG_URL, {{"userID", userID}, {"deviceID", deviceID}, {"logData", logData}, {"logType", logType}},
@@ -57,13 +59,13 @@ Routine VelnoAPI::postRequest(std::string uri, HttpFields body, std::string toke
     options.headers.emplace_back("Authorization", "Bearer " + token);
     const HttpRequest request = HttpRequest::postForm(uri, body, options);
     while (!request.done()) co_await nextFrame();
-    answer(request.response(), "Post error: " + uri, onError, onSuccess);
+    answer(request.response(), "Post error: " + Http::masked(uri), onError, onSuccess);
 }
 
 Routine VelnoAPI::getRequest(std::string uri, TextCallback onError, TextCallback onSuccess) {
     const HttpRequest request = HttpRequest::get(uri);
     while (!request.done()) co_await nextFrame();
-    answer(request.response(), "Get error: " + uri, onError, onSuccess);
+    answer(request.response(), "Get error: " + Http::masked(uri), onError, onSuccess);
 }
 
 } // namespace ys

@@ -19,7 +19,8 @@ struct VelnoAPIResponseDTO {
 };
 
 /// The client of the studio's web service. Each request is a routine of its own that ends in one callback; nothing is
-/// queued or tried again. Without the setting "studioApiRoot" the uploads do nothing.
+/// queued or tried again. Without the setting "studioApiRoot" the uploads do nothing. Error texts show the address
+/// without the root's user name and password.
 class VelnoAPI : public Component {
 public:
     using TextCallback = std::function<void(const std::string&)>;
@@ -58,12 +59,12 @@ public:
         try {
             readJson(response, envelope);
             if (envelope.errorCode != 0)
-                error = "Returned with error: " + uri + "\n + " + envelope.message +
+                error = "Returned with error: " + Http::masked(uri) + "\n + " + envelope.message +
                         ", errorCode: " + std::to_string(envelope.errorCode);
             else if (!envelope.data)
-                error = "Null data returned: " + uri;
+                error = "Null data returned: " + Http::masked(uri);
         } catch (const ContentError&) {
-            error = "Unreadable reply: " + uri;
+            error = "Unreadable reply: " + Http::masked(uri);
         }
         if (error.empty() && onSuccess) onSuccess(*envelope.data);
         if (!error.empty() && onError) onError(error);

@@ -18,7 +18,7 @@ REGISTER(HandMachine);
 void HandMachine::fields(Fields& f) {
     f("_bandDoorController", _bandDoorController)("_bulletBucket", _bulletBucket);
     f("_handMachineTargetPoint", _handMachineTargetPoint)("_bulletSlotPoint", _bulletSlotPoint);
-    f("_amountOfUnitBullet", _amountOfUnitBullet)("_timeMoveToDoor", _timeMoveToDoor);
+    f("_timeMoveToDoor", _timeMoveToDoor);
 }
 
 void HandMachine::onStart() {
@@ -27,7 +27,7 @@ void HandMachine::onStart() {
         MathSO::difficultyCoefficient(RemoteService::getFloat(RemoteKeys::door_health_factor_float, 0.5f));
     const int hits = RemoteService::getInt(RemoteKeys::bullet_door_shoot_factor_integer, 20);
     bulletDoorShootFactor = InventoryManager::level() == 0 ? tutorialShootFactor : roundEven(difficulty * float(hits));
-    _amountOfUnitBullet = roundToInt(difficulty * float(_amountOfUnitBullet));
+    _amountOfUnitBullet = roundToInt(difficulty * float(unitBullets));
     _initPosition = object().position();
 }
 

@@ -32,8 +32,10 @@ private:
     Handle<BulletBucket> _bulletBucket;
     Handle<SceneObject> _handMachineTargetPoint;
     Handle<SceneObject> _bulletSlotPoint;
-    int _amountOfUnitBullet = 5;  // stored bullets to a door bullet
-    float _timeMoveToDoor = 0.1f; // seconds
+    /// The machine's price, not a prop's: stored bullets to a door bullet below level 80.
+    static constexpr int unitBullets = 5;
+    int _amountOfUnitBullet = unitBullets; // scaled by the level when it starts
+    float _timeMoveToDoor = 0.1f;          // seconds
 
     float bulletDoorShootFactor = 1; // counted hits to a door bullet
     float _storageBulletCount = 0;

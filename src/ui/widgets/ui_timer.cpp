@@ -20,10 +20,12 @@ void UITimer::Initialize(DateTime startTime, DateTime finishTime, Action onFinis
 }
 
 Routine UITimer::countDown(DateTime startTime, DateTime finishTime, Action onFinish) {
-    const double length = (finishTime - startTime).totalSeconds();
+    const TimeSpan span = std::max(finishTime - startTime, TimeSpan{});
+    const double length = span.totalSeconds();
     TimeSpan left;
     do {
-        left = std::max(finishTime - DeviceClock::now(), TimeSpan{});
+        // A clock moved back before the start would leave more than the whole span.
+        left = std::clamp(finishTime - DeviceClock::now(), TimeSpan{}, span);
         if (_timerTextObject)
             _timerTextObject->setText(
                 formatText("{0:00}:{1:00}", left.ticks / TimeSpan::TicksPerMinute, left.seconds()));

@@ -2,6 +2,8 @@
 #include "engine/content/fields.h"
 #include "support/engine_fixture.h"
 
+#include <fmt/format.h>
+
 namespace ys {
 namespace {
 
@@ -84,6 +86,29 @@ TEST_F(Templates, ExtendOverrideAndTakeParameters) {
     EXPECT_EQ(object->find("Frame")->localScale(), Vec3(2));
     EXPECT_FALSE(object->findDescendant("Spare"));
     EXPECT_NEAR(object->find("Peg2")->position().x, 1, 1e-5f);
+}
+
+TEST_F(Templates, AMemberThatExtendsStandsOnItsOwnBaseNotOnTheFilesDefaults) {
+    ys::Content::provide("templates/test/base", R"({"Sample": {"text": "base", "row": {"id": 1, "ratio": 2}}})");
+    ys::Content::provide("templates/test/ranks",
+                         R"({"extends": "test/base", "Sample": {"text": "plain", "row": {"id": 2}},
+        "each": {"private": {}, "captain": {"Sample": {"text": "captain", "row": {"id": 3}}},
+                 "major": {"extends": "test/ranks/captain", "Sample": {"row": {"ratio": 4}}},
+                 "stranger": {"extends": "test/base"}}})");
+    const struct {
+        std::string_view member, text;
+        int id, ratio;
+    } cases[] = {{"private", "plain", 2, 2},
+                 {"captain", "captain", 3, 2},
+                 {"major", "captain", 3, 4},
+                 {"stranger", "base", 1, 2}};
+    for (const auto& expected : cases) {
+        const auto sample =
+            spawn(fmt::format(R"({{"extends": "test/ranks/{}"}})", expected.member))->getComponent<Sample>();
+        EXPECT_EQ(sample->text, expected.text) << expected.member;
+        EXPECT_EQ(sample->row.id, expected.id) << expected.member;
+        EXPECT_EQ(sample->row.ratio, expected.ratio) << expected.member;
+    }
 }
 
 TEST_F(Templates, ARepeatedChildMayFallOnTheOrigin) {
