@@ -36,10 +36,11 @@ protected:
         return testing::AssertionFailure() << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b;
     }
 
-    /// Runs `step` until `done` holds, for up to ten seconds: the workers are slow when the machine is busy.
+    /// Runs `step` until `done` holds, for up to a minute: the workers are slow when the machine is busy, and slower in
+    /// the sanitizer build, where drawing what all the tests before named takes seconds.
     static void repeatUntil(const std::function<bool()>& done, const std::function<void()>& step) {
         for (const auto start = std::chrono::steady_clock::now();
-             !done() && std::chrono::steady_clock::now() - start < 10s;)
+             !done() && std::chrono::steady_clock::now() - start < 60s;)
             step();
     }
     static void finishDrawingAhead() {
