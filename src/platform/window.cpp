@@ -2,10 +2,14 @@
 
 #include "platform/files.h"
 
+#include <EGL/egl.h>
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <stb_image_write.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <utility>
 #include <vector>
@@ -17,6 +21,30 @@ SDL_GLContext context = nullptr;
 
 [[noreturn]] void fail(const std::string& problem) {
     throw WindowError(problem + " (" + SDL_GetError() + ")");
+}
+
+/// The context's EGL display, where SDL draws through EGL, as its offscreen driver does.
+EGLDisplay display = EGL_NO_DISPLAY;
+
+/// Keeps every library that is loaded now loaded until the process ends.
+void keepLibrariesLoaded() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+
+/// Ends GL as the process ends, so that the software renderer's threads (a few dozen, idle) are joined by then: the
+/// leak checker of the sanitizer build stops and reads every thread still alive at exit. The driver stays loaded, so
+/// that what it still holds is not taken for a leak.
+void endGl() {
+    if (context) SDL_GL_DeleteContext(std::exchange(context, nullptr));
+    if (display == EGL_NO_DISPLAY) return;
+    keepLibrariesLoaded();
+    eglTerminate(std::exchange(display, EGL_NO_DISPLAY));
 }
 
 void startVideo(Window::Kind kind) {
@@ -31,6 +59,7 @@ void startVideo(Window::Kind kind) {
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("XDG_RUNTIME_DIR") ? "x11,wayland" : "x11");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("no display is available; start the game from a desktop");
+    std::atexit(endGl);
 
     if (SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES) != 0 ||
         SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3) != 0 ||
@@ -48,12 +77,14 @@ Window::Window(Kind kind, glm::ivec2 size) {
     _window = SDL_CreateWindow("Yearshot", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!_window) fail("cannot open a window");
-    if (!context) context = SDL_GL_CreateContext(_window);
+    const bool first = !context;
+    if (first) context = SDL_GL_CreateContext(_window);
     if (!context || SDL_GL_MakeCurrent(_window, context) != 0) {
         const std::string reason = SDL_GetError();
         SDL_DestroyWindow(_window);
         throw WindowError("OpenGL ES 3.0 is not available (" + reason + ")");
     }
+    if (first) display = eglGetCurrentDisplay(); // none where SDL draws through GLX
     SDL_GL_SetSwapInterval(0);
 }
 

@@ -211,6 +211,7 @@ struct Moods : FSM<Mood> {
 };
 
 TEST_F(FrameworkTest, TheStateMachineEntersAndLeavesInOrder) {
+    trail.clear(); // what the last run's machine did as it ended
     const auto machine = SceneObject::create("Machine")->addComponent<Moods>();
     step();
     machine->push(Mood::B, 5);

@@ -4,8 +4,10 @@
 #include "engine/input/input.h"
 #include "engine/input/screen.h"
 #include "engine/scene/template.h"
+#include "platform/preferences.h"
 #include "platform/remote_source.h"
 #include "support/captured_log.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +18,14 @@ class EngineTest : public testing::Test {
 protected:
     static constexpr float frameSeconds = 1.f / 60;
 
-    /// Input, the window's size and the remote values are the process's: each test starts from those of a launch.
+    /// Input, the window's size, the remote values, the preferences and the device's clock are the process's: each test
+    /// starts from those of a launch without a data folder.
     EngineTest() {
+        useTestClock();
         InputFeed::reset();
         Screen::setWindowSize(540, 960);
         RemoteSource::values().clear();
+        Preferences::deleteAll();
     }
 
     void TearDown() override { EXPECT_EQ(log.takeProblems(), ""); }

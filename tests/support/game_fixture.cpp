@@ -28,8 +28,7 @@ GameTest::GameTest()
           _records.push_back(logRecord(type, message));
           if (type != LogType::Log && type != LogType::Warning) _errors.push_back(_records.back());
       }) {
-    setenv("TZ", "UTC", 1);
-    tzset();
+    useTestClock();
     options.dataDir = dataFolder();
     options.scripted = true;
     options.clock = startClock;

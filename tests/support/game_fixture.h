@@ -4,6 +4,7 @@
 #include "engine/content/json.h"
 #include "platform/log.h"
 #include "support/temp_folder.h"
+#include "support/test_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ namespace ys {
 class GameTest : public testing::Test {
 protected:
     /// 2025-03-12 12:00 UTC, a Wednesday. The time zone is UTC.
-    static constexpr std::int64_t startClock = 1'741'780'800'000;
+    static constexpr std::int64_t startClock = testClockStart;
 
     GameTest();
     ~GameTest() override;

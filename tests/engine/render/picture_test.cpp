@@ -36,11 +36,42 @@ protected:
         return testing::AssertionFailure() << +pixel.r << ' ' << +pixel.g << ' ' << +pixel.b;
     }
 
-    /// Runs `step` until `done` holds, for up to ten seconds: the workers are slow when the machine is busy.
+    /// Runs `step` until `done` holds, for up to a minute: the workers are slow when the machine is busy, and slower in
+    /// the sanitizer build, where drawing what all the tests before named takes seconds.
     static void repeatUntil(const std::function<bool()>& done, const std::function<void()>& step) {
         for (const auto start = std::chrono::steady_clock::now();
-             !done() && std::chrono::steady_clock::now() - start < 10s;)
+             !done() && std::chrono::steady_clock::now() - start < 60s;)
             step();
+    }
+    static void finishDrawingAhead() {
+        repeatUntil([] { return !Sprite::drawingAhead(); }, [] { Sprite::drawAhead(); });
+    }
+    /// Puts on the atlas what others named. An engine that ends takes the atlas with it, and the next one draws all
+    /// that content ever named ahead again: pictures outlive the test that names them. Then it draws five small ones,
+    /// as the cost of a kind of step is judged by the last five, so that large pictures drawn before do not keep frames
+    /// from drawing ahead.
+    static void drawAheadWhatOthersNamed() {
+        finishDrawingAhead();
+        const std::string small = freshPrefix("small");
+        Sprite::provide(small, {[](std::string_view) { return std::optional(Vec2(1)); },
+                                [](std::string_view) {
+                                    return SpritePixels{1, 1, {0, 0, 0, 255}};
+                                }});
+        nameInContent({small + "1", small + "2", small + "3", small + "4", small + "5"});
+        finishDrawingAhead();
+    }
+    /// A prefix of picture names that this process has not seen, so that a test that runs again names new pictures.
+    static std::string freshPrefix(std::string_view kind) {
+        static int made = 0;
+        return fmt::format("{}{}:", kind, ++made);
+    }
+    /// Reads content that shows these sprites, which names them to be drawn ahead.
+    static void nameInContent(std::initializer_list<std::string> sprites) {
+        std::string children;
+        for (const std::string& sprite : sprites)
+            children +=
+                fmt::format(R"({}{{"SpriteRenderer": {{"sprite": "{}"}}}})", children.empty() ? "" : ",", sprite);
+        (void)templateFromJson(fmt::format(R"({{"children": [{}]}})", children));
     }
 
     Window window{Window::Kind::Offscreen, {120, 100}};
@@ -115,22 +146,6 @@ TEST_F(Picture, ModelSpriteIsUprightAndOutlined) {
     EXPECT_EQ(at(0.5f, 0.985f), glm::ivec4(0x1d, 0x21, 0x47, 255));
 }
 
-/// A maker of pictures in place of the one that the process has, for as long as it lives.
-class StandInMaker {
-public:
-    StandInMaker(std::string prefix, SpriteProvider provider)
-        : _prefix(std::move(prefix)), _replaced(Sprite::provide(_prefix, std::move(provider))) {}
-    ~StandInMaker() {
-        if (_replaced) Sprite::provide(_prefix, std::move(*_replaced));
-    }
-    StandInMaker(const StandInMaker&) = delete;
-    StandInMaker& operator=(const StandInMaker&) = delete;
-
-private:
-    std::string _prefix;
-    std::optional<SpriteProvider> _replaced;
-};
-
 /// The read calls of this process so far, as the kernel counts them.
 std::optional<long> readCalls() {
     std::ifstream io("/proc/self/io");
@@ -143,76 +158,73 @@ std::optional<long> readCalls() {
 }
 
 TEST_F(Picture, ModelPicturesThatContentNamesAreDrawnAheadOnceAndWithoutReadingFiles) {
-    const auto drawAll = [] { repeatUntil([] { return !Sprite::drawingAhead(); }, [] { Sprite::drawAhead(); }); };
-    // What others named before, files among them.
-    drawAll();
-    static std::vector<std::string> drawn; // pictures named here outlive the test
-    drawn.clear();
-    const StandInMaker models("model:", {[](std::string_view) { return std::optional(Vec2(1)); },
-                                         [](std::string_view name) {
-                                             drawn.emplace_back(name);
-                                             return SpritePixels{1, 1, {255, 0, 0, 255}};
-                                         }});
-    const Sprite byCode = Sprite::named("model:code");
-    const auto shown = [](std::string_view name) { return Sprite::named(name).region().texture != 0; };
-    (void)templateFromJson(R"({"children": [{"SpriteRenderer": {"sprite": "model:a"}},
-                                            {"SpriteRenderer": {"sprite": "mask:model:a"}}]})");
+    drawAheadWhatOthersNamed(); // files among them
+    const std::string model = freshPrefix("model");
+    const auto drawn = std::make_shared<std::vector<std::string>>();
+    Sprite::provide(model, {[](std::string_view) { return std::optional(Vec2(1)); },
+                            [drawn](std::string_view name) {
+                                drawn->emplace_back(name);
+                                return SpritePixels{1, 1, {255, 0, 0, 255}};
+                            }});
+    const Sprite byCode = Sprite::named(model + "code");
+    const auto shown = [&](std::string_view name) { return Sprite::named(name).region().texture != 0; };
+    nameInContent({model + "a", "mask:" + model + "a"});
     const std::optional<long> start = readCalls(), before = readCalls();
-    drawAll();
+    finishDrawingAhead();
     const std::optional<long> after = readCalls();
-    EXPECT_EQ(drawn, std::vector<std::string>{"a"}) << "the silhouette shares the picture; code named the other";
+    EXPECT_EQ(*drawn, std::vector<std::string>{"a"}) << "the silhouette shares the picture; code named the other";
     ASSERT_TRUE(start && before && after);
     EXPECT_EQ(*after - *before, *before - *start) << "files were read while drawing";
-    EXPECT_TRUE(shown("model:a") && shown("mask:model:a"));
-    EXPECT_EQ(drawn.size(), 1u) << "shown later, they are not drawn again";
-    (void)Sprite::named("mask:model:a").pixels();
-    EXPECT_EQ(drawn.size(), 2u) << "the shared picture is let go once both are on the atlas";
+    EXPECT_TRUE(shown(model + "a") && shown("mask:" + model + "a"));
+    EXPECT_EQ(drawn->size(), 1u) << "shown later, they are not drawn again";
+    (void)Sprite::named("mask:" + model + "a").pixels();
+    EXPECT_EQ(drawn->size(), 2u) << "the shared picture is let go once both are on the atlas";
 
-    (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "grey:model:later"}})");
+    nameInContent({"grey:" + model + "later"});
     for (int frame = 0; frame < 600 && Sprite::drawingAhead(); ++frame) drawFrame(viewport);
-    EXPECT_EQ(drawn.back(), "later") << "frames draw ahead in the time they have to spare";
+    EXPECT_EQ(drawn->back(), "later") << "frames draw ahead in the time they have to spare";
     EXPECT_FALSE(Sprite::drawingAhead());
     EXPECT_NE(byCode.region().texture, 0u);
-    EXPECT_EQ(drawn.back(), "code") << "drawn only when shown";
+    EXPECT_EQ(drawn->back(), "code") << "drawn only when shown";
 }
 
 TEST_F(Picture, DrawingAheadKeepsOutOfFramesThatShowSomethingNewAndOfTooLittleTime) {
     using Clock = std::chrono::steady_clock;
-    static int drawn = 0; // pictures named here outlive the test
-    Sprite::provide("slow:", {[](std::string_view) { return std::optional(Vec2(1)); },
-                              [](std::string_view) {
-                                  ++drawn;
-                                  for (const auto start = Clock::now(); Clock::now() - start < 3ms;) {
-                                  }
-                                  return SpritePixels{1, 1, {255, 0, 0, 255}};
-                              }});
-    const auto name = [](std::string_view names) {
-        (void)templateFromJson(fmt::format(R"({{"children": [{}]}})", names));
-    };
-    name(R"({"SpriteRenderer": {"sprite": "slow:a"}}, {"SpriteRenderer": {"sprite": "slow:b"}},
-            {"SpriteRenderer": {"sprite": "slow:c"}}, {"SpriteRenderer": {"sprite": "slow:d"}})");
-    repeatUntil([] { return drawn >= 3; }, [] { Sprite::drawAhead(); });
+    drawAheadWhatOthersNamed();
+    const std::string slow = freshPrefix("slow");
+    const auto drawnCount = std::make_shared<int>(0);
+    Sprite::provide(slow, {[](std::string_view) { return std::optional(Vec2(1)); },
+                           [drawnCount](std::string_view) {
+                               ++*drawnCount;
+                               for (const auto start = Clock::now(); Clock::now() - start < 3ms;) {
+                               }
+                               return SpritePixels{1, 1, {255, 0, 0, 255}};
+                           }});
+    const int& drawn = *drawnCount;
+    nameInContent({slow + "a", slow + "b", slow + "c", slow + "d"});
+    repeatUntil([&] { return drawn >= 3; }, [] { Sprite::drawAhead(); });
     while (Sprite::drawAhead(2)) {
     }
     EXPECT_EQ(drawn, 3) << "pictures of that kind took 3 ms lately";
 
     drawFrame(viewport);
-    name(R"({"SpriteRenderer": {"sprite": "slow:e"}})");
-    (void)Sprite::named("slow:new").region(); // as a page does when it opens
+    nameInContent({slow + "e"});
+    (void)Sprite::named(slow + "new").region(); // as a page does when it opens
     const int before = drawn;
     drawFrame(viewport);
     EXPECT_EQ(drawn, before) << "the frame showed a new picture";
     for (int frame = 0; frame < 600 && Sprite::drawingAhead(); ++frame) drawFrame(viewport);
     EXPECT_FALSE(Sprite::drawingAhead());
     EXPECT_EQ(drawn, before + 2) << "d and e, each once";
-    EXPECT_NE(Sprite::named("slow:e").region().texture, 0u);
+    EXPECT_NE(Sprite::named(slow + "e").region().texture, 0u);
 }
 
 TEST_F(Picture, TheFrameAfterContentNamesPicturesMakesTheAtlasPagesThatTheyFillAndOneMore) {
-    repeatUntil([] { return !Sprite::drawingAhead(); }, [] { drawFrame(viewport); }); // what others named
+    drawAheadWhatOthersNamed();
     ASSERT_FALSE(Sprite::drawingAhead());
     // Drawn at two pixels a unit, a picture of 550 units takes a page of 2048 pixels of its own.
-    Sprite::provide("wide:",
+    const std::string wide = freshPrefix("wide");
+    Sprite::provide(wide,
                     {.size = [](std::string_view name) { return std::optional(Vec2(name == "small" ? 50 : 550)); },
                      .draw =
                          [](std::string_view name) {
@@ -222,42 +234,43 @@ TEST_F(Picture, TheFrameAfterContentNamesPicturesMakesTheAtlasPagesThatTheyFillA
                      .pixelsPerUnit = 2});
     const auto pages = [] { return Sprite::atlasUse().pages; };
     const int before = pages();
-    (void)templateFromJson(R"({"children": [{"SpriteRenderer": {"sprite": "wide:a"}},
-                                            {"SpriteRenderer": {"sprite": "wide:b"}},
-                                            {"SpriteRenderer": {"sprite": "wide:c"}}]})");
+    nameInContent({wide + "a", wide + "b", wide + "c"});
     EXPECT_EQ(pages(), before) << "naming makes nothing";
     drawFrame(viewport);
     const int made = pages();
     EXPECT_GT(made, before);
     EXPECT_LE(made, before + 4) << "a page for each and one more";
-    repeatUntil([] { return !Sprite::drawingAhead(); }, [] { Sprite::drawAhead(); });
+    finishDrawingAhead();
     EXPECT_FALSE(Sprite::drawingAhead());
     EXPECT_EQ(pages(), made) << "putting them on the atlas made a page";
 
-    (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "wide:small"}})");
+    nameInContent({wide + "small"});
     drawFrame(viewport);
     EXPECT_EQ(pages(), made) << "a picture that fits on the pages there are makes none";
     drawFrame(viewport);
     EXPECT_EQ(pages(), made) << "nor does a frame in which nothing was named";
 
-    (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "wide:d"}})");
+    nameInContent({wide + "d"});
     drawFrame(viewport);
     EXPECT_EQ(pages(), made + 1) << "a picture that fills the empty page makes another";
-    repeatUntil([] { return !Sprite::drawingAhead(); }, [] { Sprite::drawAhead(); });
+    finishDrawingAhead();
     EXPECT_EQ(pages(), made + 1);
 }
 
 TEST_F(Picture, APictureWhoseWorkerPartFailsIsLeftToBeDrawnWhenShown) {
-    static std::atomic<int> failures = 1; // pictures named here outlive the test; drawn again later, they succeed
-    Sprite::provide("failing:", {[](std::string_view) { return std::optional(Vec2(1)); },
-                                 [](std::string_view) {
-                                     return SpritePixels{1, 1, {255, 0, 0, 255}};
-                                 },
-                                 [](SpritePixels drawn) {
-                                     if (failures-- > 0) throw ContentError("cannot be finished");
-                                     return drawn;
-                                 }});
-    (void)templateFromJson(R"({"SpriteRenderer": {"sprite": "failing:a"}})");
+    drawAheadWhatOthersNamed();
+    const std::string failing = freshPrefix("failing");
+    // It fails once: drawn again, as each engine that starts draws again what content named, it succeeds.
+    const auto failures = std::make_shared<std::atomic<int>>(1);
+    Sprite::provide(failing, {[](std::string_view) { return std::optional(Vec2(1)); },
+                              [](std::string_view) {
+                                  return SpritePixels{1, 1, {255, 0, 0, 255}};
+                              },
+                              [failures](SpritePixels drawn) {
+                                  if ((*failures)-- > 0) throw ContentError("cannot be finished");
+                                  return drawn;
+                              }});
+    nameInContent({failing + "a"});
     int thrown = 0;
     repeatUntil([] { return !Sprite::drawingAhead(); },
                 [&] {
@@ -270,7 +283,7 @@ TEST_F(Picture, APictureWhoseWorkerPartFailsIsLeftToBeDrawnWhenShown) {
     EXPECT_EQ(thrown, 1) << "the worker's error reaches the main thread";
     EXPECT_FALSE(Sprite::drawingAhead()) << "nothing waits for the failed picture";
     const int shownBefore = Sprite::drawnWhenShown();
-    EXPECT_NE(Sprite::named("failing:a").region().texture, 0u);
+    EXPECT_NE(Sprite::named(failing + "a").region().texture, 0u);
     EXPECT_EQ(Sprite::drawnWhenShown(), shownBefore + 1);
 }
 } // namespace

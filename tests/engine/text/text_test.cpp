@@ -30,7 +30,8 @@ TEST_F(TextTest, TagsNestAndBrokenBytesAreSurvived) {
 }
 
 TEST_F(TextTest, FieldsOfPrintableAndMeasuredCharactersAreMadeAhead) {
-    const Glyph& measured = Font::glyph(U'ŧ'); // seen by no other test
+    static char32_t unseen = U'ŧ'; // by other tests, and by this one when it runs again
+    const Glyph& measured = Font::glyph(unseen++);
     ASSERT_FALSE(measured.blank);
     EXPECT_FALSE(measured.field);
     int made = 0;
