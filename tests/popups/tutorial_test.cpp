@@ -48,6 +48,14 @@ struct TutorialTest : PopupTest {
         EXPECT_TRUE(stepUntil([] { return findObject<TutorialHand>(); }, 5));
         return flipY(Vec2(findObject<TutorialHand>()->position()));
     }
+    /// The text of the step on screen, and the card behind it.
+    static std::vector<ScreenBox> speechOnScreen() {
+        std::vector<ScreenBox> speech = boxesOnScreen("Content/Speech");
+        for (const auto& overlay : findObjects<CTutorialUI>())
+            if (const auto card = overlay->object().find("Content/Speech/Card"); card->activeInHierarchy())
+                speech.push_back({card->path(), RectTransform::of(*card).worldRect()});
+        return speech;
+    }
     void followToMenu() { Bot(game(), PlayStyle::idle).reachStartMenu(); }
     /// Up to the hand that asks for the double tap.
     void startUsageTutorial() {
@@ -154,10 +162,7 @@ TEST_F(TutorialTest, TheTextsLeaveTheBackpacksStatsAndHeadingInSight) {
         for (int step = 0; step < 12 && isTutorialActive(); ++step) {
             stepSeconds(1.2f);
             if (findObject<UIPlayerStats>()) {
-                std::vector<ScreenBox> speech = boxesOnScreen("Content/Speech");
-                for (const auto& overlay : findObjects<CTutorialUI>())
-                    if (const auto card = overlay->object().find("Content/Speech/Card"); card->activeInHierarchy())
-                        speech.push_back({card->path(), RectTransform::of(*card).worldRect()});
+                const std::vector<ScreenBox> speech = speechOnScreen();
                 std::vector<ScreenBox> page = boxesOnScreen("BackpackPage/Body/Stats");
                 for (ScreenBox& heading : boxesOnScreen("BackpackPage/Body/Heading"))
                     page.push_back(std::move(heading));
@@ -193,6 +198,22 @@ TEST_F(TutorialTest, TheDoubleTapHoldsTheRunAndTheTextStopsTheClock) {
     ASSERT_TRUE(stepUntil([] { return !isTutorialActive(); }, 2));
     EXPECT_FALSE(GameManager::isPause);
     EXPECT_EQ(events("tutorial_finish"), 1);
+}
+
+TEST_F(TutorialTest, TheDoubleTapTextLeavesTheDoorsTheGunOfferAndTheButtonInSight) {
+    remote("double_shoot_rewarded_popup_availability_boolean", "true");
+    startUsageTutorial();
+    waitForHand();
+    stepSeconds(1);
+    const std::vector<ScreenBox> speech = speechOnScreen();
+    ASSERT_FALSE(speech.empty());
+    std::vector<ScreenBox> around = worldTextsOnScreen();
+    for (const char* name : {"DualGun(Clone)", "UltimateButton", "Glove"}) {
+        const auto shown = findObjectNamed(name);
+        ASSERT_TRUE(shown) << name;
+        around.push_back({shown->path(), RectTransform::of(*shown).worldRect()});
+    }
+    EXPECT_EQ(overlapsBetween(speech, around), std::vector<std::string>{});
 }
 
 TEST_F(TutorialTest, AStepWithoutItsTargetCancelsForGoodAndFreesTheRun) {

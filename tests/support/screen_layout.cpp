@@ -24,16 +24,40 @@ std::vector<ScreenBox> boxesOnScreen(std::string_view path) {
     return boxes;
 }
 
-ScreenBox boxOnScreen(const Text& worldText) {
-    const Rect local = worldText.textRect();
+namespace {
+
+/// The box on screen that holds these points of the world, as the main camera shows them.
+Rect screenRectAround(std::initializer_list<Vec3> corners) {
     const Camera& camera = *Camera::main();
     Vec2 low(1e9f), high(-1e9f);
-    for (const Vec2& corner : {local.min(), local.max(), Vec2(local.x, local.max().y), Vec2(local.max().x, local.y)}) {
-        const Vec2 point(camera.worldToScreenPoint(worldText.object().toWorld(Vec3(corner, 0))));
+    for (const Vec3& corner : corners) {
+        const Vec2 point(camera.worldToScreenPoint(corner));
         low = glm::min(low, point);
         high = glm::max(high, point);
     }
-    return {worldText.object().path() + " \"" + worldText.plainText() + "\"", rectBetween(low, high)};
+    return rectBetween(low, high);
+}
+
+} // namespace
+
+ScreenBox boxOnScreen(const Text& worldText) {
+    const Rect local = worldText.textRect();
+    const auto world = [&](float x, float y) { return worldText.object().toWorld(Vec3(x, y, 0)); };
+    return {worldText.object().path() + " \"" + worldText.plainText() + "\"",
+            screenRectAround({world(local.x, local.y), world(local.max().x, local.y), world(local.x, local.max().y),
+                              world(local.max().x, local.max().y)})};
+}
+
+ScreenBox boxOnScreen(std::string name, const Bounds& world) {
+    const Vec3 a = world.min, b = world.max;
+    return {std::move(name), screenRectAround({a,
+                                               {b.x, a.y, a.z},
+                                               {a.x, b.y, a.z},
+                                               {a.x, a.y, b.z},
+                                               {b.x, b.y, a.z},
+                                               {b.x, a.y, b.z},
+                                               {a.x, b.y, b.z},
+                                               b})};
 }
 
 std::vector<ScreenBox> worldTextsOnScreen() {

@@ -1,3 +1,4 @@
+#include "engine/canvas/rect_transform.h"
 #include "engine/scene/scenes.h"
 #include "framework/events/events.h"
 #include "framework/loading/scene_manager.h"
@@ -6,6 +7,7 @@
 #include "run/flow/game_manager.h"
 #include "run/levels/data_so.h"
 #include "support/run_fixture.h"
+#include "support/screen_layout.h"
 #include "ui/navigation/footer_nav_menu.h"
 #include "ui/toasts/ui_new_era_toast.h"
 
@@ -90,6 +92,22 @@ TEST_F(FooterTest, TheSettlementIsExplainedWhileLockedAndVisitedOnceOpen) {
     ASSERT_TRUE(arrivesIn("MetaScene"));
     for (const char* tab : {"Backpack", "Shop", "Leaderboard", "Meta", "Home"}) open(tab);
     ASSERT_TRUE(arrivesIn("GameScene"));
+}
+
+// The money stays where it is while a page slides in beneath it (the backpack's own test says the same of it).
+TEST_F(FooterTest, TheShopAndTheLeaguesSlideInClearOfTheTopBar) {
+    loadTrack();
+    const auto money = findObjectNamed("MoneyBox");
+    for (const char* tab : {"Shop", "Leaderboard"}) {
+        tapButton(std::string("Bar/") + tab);
+        std::vector<ScreenBox> topBar = boxesOnScreen("TopBar");
+        topBar.push_back({money->path(), RectTransform::of(*money).worldRect()});
+        std::vector<std::string> overlaps;
+        for (int frame = 0; frame < 15; ++frame, step())
+            for (std::string& overlap : overlapsBetween(boxesOnScreen(std::string(tab) + "Page"), topBar))
+                overlaps.push_back(fmt::format("frame {}: {}", frame, overlap));
+        EXPECT_EQ(overlaps, std::vector<std::string>{}) << tab;
+    }
 }
 
 TEST_F(FooterTest, ASettlementThatIsSwitchedOffHasADeadTab) {

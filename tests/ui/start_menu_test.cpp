@@ -1,6 +1,7 @@
 #include "engine/canvas/rect_transform.h"
 #include "engine/content/data_asset.h"
 #include "engine/content/fields.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/text/text.h"
 #include "framework/audio/audio_player.h"
@@ -15,6 +16,7 @@
 #include "support/run_fixture.h"
 #include "support/screen_layout.h"
 #include "track/doors/door_controller.h"
+#include "track/doors/weapon_doors.h"
 #include "ui/hud/ui_year_controller.h"
 #include "ui/layout/ui_safe_area.h"
 #include "ui/settings/contact_us_ui.h"
@@ -164,12 +166,26 @@ TEST_F(StartMenu, ThePetPickupLeavesTheFirstDoorsAndTheMenuReadable) {
     EXPECT_EQ(overlapsBetween({label}, readable), std::vector<std::string>{});
 }
 
+TEST_F(StartMenu, TheSecondGunsDoorLeavesTheFirstDoorsReadable) {
+    remote("double_shoot_rewarded_popup_availability_boolean", "true");
+    loadTrack(firstDoors, [] { data().level = 4; });
+    const auto door = findObject<DualWeaponDoor>();
+    ASSERT_TRUE(door);
+    const std::string path = door->object().path();
+    std::vector<ScreenBox> behind;
+    for (ScreenBox& text : worldTextsOnScreen())
+        if (!text.name.starts_with(path)) behind.push_back(std::move(text));
+    ASSERT_FALSE(behind.empty());
+    const ScreenBox gate = boxOnScreen(path, door->object().getComponent<MeshRenderer>()->bounds());
+    EXPECT_EQ(overlapsBetween({gate}, behind), std::vector<std::string>{});
+}
+
 TEST_F(StartMenu, ToastsRestClearOfTheDoorsTheGunOfferAndTheTopBar) {
     // Level 4 puts the second gun's door on the road, level 5 offers the gun in the menu and shows the pet.
-    const std::string dualDoor =
-        std::string(firstDoors) + R"(, {"extends": "resources/DualWeaponDoor", "position": [-2, 0, 20]})";
     for (const int level : {4, 5}) {
-        loadTrack(level == 4 ? dualDoor : firstDoors, [level] { data().level = level; });
+        remote("double_shoot_rewarded_popup_availability_boolean", level == 4 ? "true" : "false");
+        loadTrack(firstDoors, [level] { data().level = level; });
+        ASSERT_EQ(bool(findObject<DualWeaponDoor>()), level == 4);
         for (const bool attack : {false, true}) {
             if (attack)
                 ToastManager::instance()->Enqueue<UIReceiveAttackToast>();
