@@ -1,6 +1,7 @@
 #include "engine/core/format.h"
 #include "framework/remote/remote_service.h"
 #include "framework/save/encrypted_database.h"
+#include "framework/util/saturating.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/glove_so.h"
 #include "progress/definitions/magazine_so.h"
@@ -62,7 +63,7 @@ GloveProgressStep InventoryManager::increaseGloveProgress() {
     const int step = RemoteService::getInt(RemoteKeys::glove_rewarded_popup_percentage_incremental_integer, 25);
     const auto [current, next] = getGloveProgress(1);
     const int before = saved().gloveProgress;
-    const int after = std::min(before + step, 100);
+    const int after = std::min(addSaturated(before, step), 100);
     const bool completed = after == 100;
 
     saved().gloveProgress = after;

@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/engine.h"
 #include "framework/save/encrypted_database.h"
+#include "framework/util/saturating.h"
 #include "platform/log.h"
 #include "progress/definitions/glove_so.h"
 #include "progress/inventory/inventory_events.h"
@@ -55,7 +56,7 @@ void InventoryManager::initialize() {
 
     const auto glove = getCurrentGlove();
     InstantData::setFirePower(glove ? glove->getFirePower() : 1);
-    addAdditionalFireRate(float(fireRateUpgradeLevel() - 1));
+    addAdditionalFireRate(float(subtractSaturated(fireRateUpgradeLevel(), 1)));
     addAdditionalFireRate(glove ? float(glove->getFireRate()) : 1);
     addAdditionalRange(glove ? float(glove->getFireRange()) : 1);
     updateWeaponStats();

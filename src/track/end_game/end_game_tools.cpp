@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/remote/remote_service.h"
+#include "framework/util/saturating.h"
 #include "progress/definitions/remote_config_so.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
@@ -95,8 +96,9 @@ Routine EndGameTools::buildRows(float step) {
             }
             isPlacedChest = true;
             ++orderIndex;
-        } else if (!single || index != nextChestIndex + 1) {
-            if (std::exchange(isPlacedChest, false)) nextChestIndex += _metaCurrencyChestInterval + (single ? 2 : 1);
+        } else if (!single || index != addSaturated(nextChestIndex, 1)) {
+            if (std::exchange(isPlacedChest, false))
+                nextChestIndex = addSaturated(nextChestIndex, addSaturated(_metaCurrencyChestInterval, single ? 2 : 1));
             co_await buildWallRow(depth, orderIndex++, value, step);
         }
         co_await seconds(step);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <concepts>
+#include <limits>
+
+// Whole-number arithmetic on values that come from outside the build, such as remote tuning and the save: a result
+// beyond the type's range gives the nearest limit, so that a level or a year at the limit stays there instead of
+// wrapping round to a negative one.
+
+namespace ys {
+
+template <std::signed_integral T>
+constexpr T addSaturated(T a, T b) {
+    T sum{};
+    if (!__builtin_add_overflow(a, b, &sum)) return sum;
+    return b > 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::signed_integral T>
+constexpr T subtractSaturated(T a, T b) {
+    T difference{};
+    if (!__builtin_sub_overflow(a, b, &difference)) return difference;
+    return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
+}
+
+template <std::signed_integral T>
+constexpr T multiplySaturated(T a, T b) {
+    T product{};
+    if (!__builtin_mul_overflow(a, b, &product)) return product;
+    return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+}
+
+} // namespace ys
