@@ -23,11 +23,12 @@ constexpr T subtractSaturated(T a, T b) {
     return b < 0 ? std::numeric_limits<T>::max() : std::numeric_limits<T>::min();
 }
 
-template <std::signed_integral T>
-constexpr T multiplySaturated(T a, T b) {
-    T product{};
-    if (!__builtin_mul_overflow(a, b, &product)) return product;
-    return (a < 0) != (b < 0) ? std::numeric_limits<T>::min() : std::numeric_limits<T>::max();
+/// The value in the range of T, or its nearest limit; for a result worked out exactly in a wider type.
+template <std::signed_integral T, std::signed_integral Wide>
+constexpr T narrowSaturated(Wide value) {
+    return value > std::numeric_limits<T>::max()   ? std::numeric_limits<T>::max()
+           : value < std::numeric_limits<T>::min() ? std::numeric_limits<T>::min()
+                                                   : T(value);
 }
 
 } // namespace ys

@@ -161,9 +161,9 @@ int MathSO::getInitYearAtLevel(int level, int permanentYear) const {
         const InitStats& stats = LevelManager::instance()->currentLevel()->initStats;
         if (stats.overrideYear) return stats.initYear;
     }
-    const int upgraded = multiplySaturated(RemoteService::getInt(RemoteKeys::upgrade_year_factor_integer, 1),
-                                           subtractSaturated(level, 1));
-    return addSaturated(addSaturated(permanentYear, initYearValue), upgraded);
+    // Exact in 64 bits, whatever the factor and the saved values, then held to the range of a year.
+    const std::int64_t factor = RemoteService::getInt(RemoteKeys::upgrade_year_factor_integer, 1);
+    return narrowSaturated<int>(std::int64_t(permanentYear) + initYearValue + factor * (std::int64_t(level) - 1));
 }
 
 int MathSO::getEndGameReward(float sessionCollectedMoney, int extraMoney) {
