@@ -56,7 +56,7 @@ bool InventoryManager::hasGloveToUpgrade() {
 }
 
 Handle<GloveSO> InventoryManager::getNextGloveSO(int comparedIndex) {
-    return GameData::getGloveSOBy(gloveLevel() + comparedIndex);
+    return GameData::getGloveSOBy(addSaturated(gloveLevel(), comparedIndex));
 }
 
 GloveProgressStep InventoryManager::increaseGloveProgress() {

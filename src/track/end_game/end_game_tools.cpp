@@ -26,8 +26,9 @@ float rowSpacing() {
 }
 
 int uncappedRowCount(const RemoteConfigSO& config) {
-    return InventoryManager::endgameWeaponLevel() * config.wall_incremental_count_integer() +
-           config.wall_initial_count_integer();
+    return narrowSaturated<int>(std::int64_t(InventoryManager::endgameWeaponLevel()) *
+                                    config.wall_incremental_count_integer() +
+                                config.wall_initial_count_integer());
 }
 
 float levelFactor(const RemoteConfigSO& config) {
