@@ -69,8 +69,8 @@ class BulletDoorValuePopupConditionalControl : public WindowCondition {
                    getInt(bullet_door_rewarded_popup_level_interval_integer, 9)};
     }
     bool isConditionMet() override {
-        return isDue(PopupType::BulletDoor) &&
-               InventoryManager::bulletDoorLevel() + 1 < GameManager::instance()->BulletDoorLevelDataCount();
+        return isDue(PopupType::BulletDoor) && addSaturated(InventoryManager::bulletDoorLevel(), 1) <
+                                                   GameManager::instance()->BulletDoorLevelDataCount();
     }
 };
 

@@ -202,7 +202,7 @@ int InventoryManager::bulletDoorLevel() {
 }
 
 void InventoryManager::upgradeBulletDoorValueLevel() {
-    ++saved().bulletDoorLevel;
+    saved().bulletDoorLevel = addSaturated(saved().bulletDoorLevel, 1);
     EncryptedDatabase::SaveGame();
     dispatchFromInventory(Events::BULLET_DOOR_VALUE_LEVEL_UPGRADED);
 }

@@ -145,7 +145,7 @@ void InventoryManager::upgrade(UpgradeType type, PaymentType paymentType) {
         const bool afterRun = type == UpgradeType::Range || type == UpgradeType::Income;
         Marlune::Transaction("money", afterRun ? level() - 1 : level(), -toInt64(cost), toInt64(money()), "upgrade");
     }
-    if (int* current = upgradeLevelOf(type)) ++*current;
+    if (int* current = upgradeLevelOf(type)) *current = addSaturated(*current, 1);
     EncryptedDatabase::SaveGame();
     dispatchFromInventory(Events::ON_UPGRADE, type);
 }

@@ -74,7 +74,7 @@ void LifeTimeEventManager::onUpdate() {
     _elapsedTotalTime += Time::delta();
     if (_elapsedTime < 60) return;
     _elapsedTime = 0;
-    ++_lifeTimeEventSO->playTime;
+    _lifeTimeEventSO->playTime = addSaturated(_lifeTimeEventSO->playTime, 1);
     EncryptedDatabase::SaveGame();
     report(MilestoneTable::minutes, _lifeTimeEventSO->playTime);
 }
