@@ -152,39 +152,34 @@ std::vector<SavedInteger> savedIntegers(const Json& save) {
     return found;
 }
 
-/// Every integer key and every whole number of the save at the lowest and at the highest value of its type.
+/// Every integer key and every whole number of the save at the lowest and at the highest value of its type. Together,
+/// the integer keys all at once; the saved numbers only one by one, as some of them (content levels beyond the content)
+/// are a fault of their own that would hide the others.
 void addLimitCases(const Request& request, std::vector<Case>& cases) {
     std::vector<std::string> integerKeys;
     for (const auto& key : remoteKeys())
         if (key.ends_with("_integer")) integerKeys.push_back(key);
-    const auto saved = savedIntegers(readSave(request.scratch / "played"));
     for (const bool highest : {false, true}) {
-        const std::string limit = highest ? "highest" : "lowest";
         const std::string text =
             std::to_string(highest ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
-        const auto setSaved = [highest](const fs::path& data, const std::vector<SavedInteger>& numbers) {
-            Json save = readSave(data);
-            for (const auto& number : numbers) save[number.at] = highest ? number.highest : number.lowest;
-            writeSave(data, save.dump());
-        };
         if (request.together) {
             std::map<std::string, std::string> all;
             for (const auto& key : integerKeys) all[key] = text;
             for (const bool played : {false, true})
                 cases.push_back(
                     {fmt::format("every integer key = {}{}", text, played ? "" : ", no save"), played, all});
-            cases.push_back({fmt::format("every saved whole number at its {}", limit),
-                             true,
-                             {},
-                             [setSaved, saved](const fs::path& data) { setSaved(data, saved); }});
             continue;
         }
         for (const auto& key : integerKeys) cases.push_back({fmt::format("{} = {}", key, text), true, {{key, text}}});
-        for (const auto& number : saved)
-            cases.push_back({fmt::format("saved {} at its {}", number.at.to_string(), limit),
+        for (const SavedInteger& number : savedIntegers(readSave(request.scratch / "played")))
+            cases.push_back({fmt::format("saved {} at its {}", number.at.to_string(), highest ? "highest" : "lowest"),
                              true,
                              {},
-                             [setSaved, number](const fs::path& data) { setSaved(data, std::vector{number}); }});
+                             [number, highest](const fs::path& data) {
+                                 Json save = readSave(data);
+                                 save[number.at] = highest ? number.highest : number.lowest;
+                                 writeSave(data, save.dump());
+                             }});
     }
 }
 

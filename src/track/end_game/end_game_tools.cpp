@@ -138,7 +138,9 @@ void ModifyEndGameSpline::fields(Fields& f) {
 }
 
 void ModifyEndGameSpline::onStart() {
-    const int stretches = std::min(uncappedRowCount(*_remoteConfig) + 1, _remoteConfig->wall_max_line_integer()) + 1;
+    const int rows =
+        std::min(addSaturated(uncappedRowCount(*_remoteConfig), 1), _remoteConfig->wall_max_line_integer());
+    const int stretches = addSaturated(rows, 1);
     _distanceBetweenWalls = rowSpacing();
     const float length = float(stretches) * _distanceBetweenWalls;
     const Vec3 origin = object().parent()->position();
