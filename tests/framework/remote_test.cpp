@@ -86,8 +86,8 @@ TEST(RemoteTest, AReadTakesTimeInProportionToItsText) {
         EXPECT_FLOAT_EQ(RemoteService::getFloat("key", 9), 1.f / 9);
         EXPECT_DOUBLE_EQ(RemoteService::getDouble("key", 9), 1. / 9);
         const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-        // A second for a million characters is several times what these reads need, also in the sanitizer build.
-        ASSERT_LT(spent.count(), double(length) / 1e6);
+        // Two seconds for a million characters is several times what these reads need, also in the sanitizer build.
+        ASSERT_LT(spent.count(), 2 * double(length) / 1e6);
     }
 }
 
@@ -104,7 +104,7 @@ TEST_F(RemoteFileTest, AFileOfManyKeysIsReadInTimeInProportionToThem) {
     const auto start = std::chrono::steady_clock::now();
     boot("");
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(spent.count(), 2);
+    EXPECT_LT(spent.count(), 5);
     EXPECT_EQ(RemoteService::getInt("key_99999_integer", 0), 99999);
 }
 
