@@ -34,7 +34,7 @@ void loadConfiguration(const Options& options) {
         throw LaunchError("the setting encryptKey must have 16 characters");
 
     RemoteSource::values().clear();
-    RemoteSource::overlay(readJsonObject(options.remoteFile.empty() ? folder + "remote.json" : options.remoteFile));
+    RemoteSource::overlay(readJsonTable(options.remoteFile.empty() ? folder + "remote.json" : options.remoteFile));
 }
 
 void setClockAndSeed(const Options& options) {

@@ -9,9 +9,22 @@ RemoteSource::Values& RemoteSource::values() {
     return table;
 }
 
-void RemoteSource::overlay(const nlohmann::ordered_json& object) {
+namespace {
+
+template <class Json>
+void overlayObject(RemoteSource::Values& values, const Json& object) {
     for (const auto& [key, value] : object.items())
-        values()[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        values[key] = value.is_string() ? value.template get<std::string>() : value.dump();
+}
+
+} // namespace
+
+void RemoteSource::overlay(const nlohmann::ordered_json& object) {
+    overlayObject(values(), object);
+}
+
+void RemoteSource::overlay(const nlohmann::json& object) {
+    overlayObject(values(), object);
 }
 
 } // namespace ys

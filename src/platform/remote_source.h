@@ -15,6 +15,7 @@ public:
     static Values& values();
     /// Adds the members of a JSON object. A value that is no text counts as its JSON text.
     static void overlay(const nlohmann::ordered_json& object);
+    static void overlay(const nlohmann::json& object);
 };
 
 } // namespace ys

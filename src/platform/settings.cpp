@@ -58,13 +58,16 @@ void Settings::clear() {
     values.clear();
 }
 
-nlohmann::ordered_json readJsonObject(const std::filesystem::path& path) {
+namespace {
+
+template <class Json>
+Json readObject(const std::filesystem::path& path) {
     const auto text = Files::read(path);
     if (!text) {
         throw FileError(path.string() + ": no such file");
     }
     try {
-        auto document = nlohmann::ordered_json::parse(*text, nullptr, true, true);
+        auto document = Json::parse(*text, nullptr, true, true);
         if (!document.is_object()) {
             throw FileError(path.string() + ": must hold one JSON object");
         }
@@ -72,6 +75,16 @@ nlohmann::ordered_json readJsonObject(const std::filesystem::path& path) {
     } catch (const nlohmann::json::exception& error) {
         throw FileError(path.string() + ": " + error.what());
     }
+}
+
+} // namespace
+
+nlohmann::ordered_json readJsonObject(const std::filesystem::path& path) {
+    return readObject<nlohmann::ordered_json>(path);
+}
+
+nlohmann::json readJsonTable(const std::filesystem::path& path) {
+    return readObject<nlohmann::json>(path);
 }
 
 } // namespace ys

@@ -25,5 +25,8 @@ public:
 
 /// Reads a file that holds one JSON object, comments allowed. Throws FileError, naming the file, for anything else.
 nlohmann::ordered_json readJsonObject(const std::filesystem::path& path);
+/// The same without the members' order, for files of very many members: an ordered object finds each member by
+/// searching all before it, so reading one grows with the square of their count.
+nlohmann::json readJsonTable(const std::filesystem::path& path);
 
 } // namespace ys

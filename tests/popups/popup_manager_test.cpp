@@ -43,6 +43,14 @@ TEST_F(PopupTest, TheCloseReasonPicksOneCallbackAndTheRecord) {
     }
 }
 
+TEST_F(PopupTest, ADualWeaponWindowFromTheIntegerLimitNeverOpens) {
+    remote("double_shoot_rewarded_popup_availability_boolean", "true");
+    remote("double_shoot_rewarded_popup_level_first_integer", "2147483647");
+    loadTrack();
+    reloadAt(9); // nine levels and the wrapped first level would be a whole number of intervals apart
+    EXPECT_EQ(std::ranges::count(popups().shownPopups(), PopupType::DualWeapon), 0);
+}
+
 TEST_F(PopupTest, TheBeginChainKeepsItsOrderAndItsCompletionThroughOtherRequests) {
     remote("gun_year_offer_rewarded_popup_availability_boolean", "true");
     remote("double_shoot_rewarded_popup_availability_boolean", "true");

@@ -11,6 +11,8 @@
 #include "run/flow/game_manager.h"
 #include "support/progress_fixture.h"
 
+#include <limits>
+
 namespace ys {
 
 class InventoryTest : public ProgressTest {
@@ -151,6 +153,33 @@ TEST_F(InventoryTest, GloveProgressFillsAndRestarts) {
     EXPECT_EQ(Inventory::gloveLevel(), GameData::maxGloveLevel());
     EXPECT_EQ(saved().gloveProgress, 0);
     EXPECT_FALSE(Inventory::hasGloveToUpgrade());
+}
+
+TEST_F(InventoryTest, YearsAndCountersAtTheIntegerLimitsStayAtThem) {
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    start();
+    const struct {
+        const char* factor;
+        int upgradeLevel, permanentYear, startYear;
+    } years[] = {{"2147483647", 5, 0, most}, {"-2147483648", 5, 0, least}, {"1", most, 0, most}, {"1", 3, most, most}};
+    for (const auto& c : years) {
+        SCOPED_TRACE(c.factor);
+        remote("upgrade_year_factor_integer", c.factor);
+        saved().upgradeYearLevel = c.upgradeLevel;
+        saved().permanentYear = c.permanentYear;
+        Inventory::instance()->initialize();
+        EXPECT_EQ(InstantData::year(), c.startYear);
+        Inventory::addMoreYears(c.startYear > 0 ? 10 : -10);
+        EXPECT_EQ(InstantData::year(), c.startYear);
+    }
+
+    remote("glove_rewarded_popup_percentage_incremental_integer", "2147483647");
+    saved().gloveProgress = 25;
+    EXPECT_TRUE(Inventory::increaseGloveProgress().completed);
+    EXPECT_EQ(saved().gloveProgress, 100);
+
+    saved().upgradeFireRateLevel = least;
+    EXPECT_EQ(Inventory::getUpgradeCost(UpgradeType::FireRate), 0);
 }
 
 TEST_F(InventoryTest, PetsAndPrizesAreWonInOrder) {

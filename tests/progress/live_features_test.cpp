@@ -10,6 +10,8 @@
 #include "services/publisher/marlune.h"
 #include "support/progress_fixture.h"
 
+#include <limits>
+
 namespace ys {
 
 using LiveFeatures = ProgressTest;
@@ -35,6 +37,16 @@ TEST_F(LiveFeatures, ThePassGainsOneLevelAnAddAndEndsWithAFullBar) {
     EXPECT_EQ(data.stateAt(data.startTimestamp), BattlePassState::Running);
     pass->setBattlePassState(data.stateAt(data.finishTimestamp));
     EXPECT_EQ(Inventory::getActivePassData(), nullptr);
+}
+
+TEST_F(LiveFeatures, APassScoreAtTheIntegerLimitStillGainsTheLevel) {
+    start();
+    const auto pass = BattlePassManager::instance();
+    const auto row = Inventory::getActivePassData();
+    row->passScore = std::numeric_limits<int>::max();
+    Inventory::addBattlePassScore(10);
+    EXPECT_EQ(row->passLevel, 1);
+    EXPECT_EQ(row->passScore, std::numeric_limits<int>::max() - pass->getScore(0));
 }
 
 TEST_F(LiveFeatures, AChestPaysAllButItsBadEntries) {

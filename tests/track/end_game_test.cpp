@@ -52,6 +52,12 @@ TEST_F(EndGame, TripleChestsFillARow) {
     EXPECT_EQ(findObjects<CurrencyChestObject>().size(), 9u);
 }
 
+TEST_F(EndGame, ChestsAnIntegerLimitApartLeaveOnlyWallsAfterTheFirst) {
+    remote("end_game_meta_currency_wall_interval_integer", "2147483647");
+    loadFinish();
+    EXPECT_EQ(middleLane(), "2 20 33 48 65 [126] 105 128 153 180 209 240 273 308 345 384 425 468 513 ");
+}
+
 TEST_F(EndGame, AWonWeaponRaisesTheNumbersAndTheRowsStopAtTheCap) {
     remote("wall_max_line_integer", "3");
     loadFinish();

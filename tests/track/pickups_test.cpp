@@ -58,6 +58,12 @@ TEST_F(Pickups, ABulletIsTakenFromAnyLaneAndNoRocketIsDueOffSchedule) {
     EXPECT_FALSE(findObject<LevelBulletObject>());
 }
 
+TEST_F(Pickups, ARocketScheduleFromTheIntegerLimitCountsTheWholeDistance) {
+    remote("meta_rocket_level_first_integer", "-2147483648");
+    loadAmmunition(4); // 4 + 2^31 levels after the first, a multiple of the interval of 3
+    EXPECT_TRUE(findObject<LevelRocketObject>());
+}
+
 TEST_F(Pickups, AShotRocketIsKeptAndTakesTheBulletsAway) {
     loadAmmunition(2);
     ASSERT_TRUE(findObject<LevelBulletObject>());

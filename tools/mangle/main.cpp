@@ -1,5 +1,6 @@
-// Gives every remote key an empty, negative, zero, huge and malformed value, and the game saves, legacy files and
-// preferences that are cut, garbled or of the wrong shape. Each launch must come to its start menu and play a level,
+// Gives every remote key an empty, negative, zero, huge and malformed value, every integer key and every whole number
+// of the save the two limits of its type, and the game saves, legacy files and preferences that are cut, garbled or of
+// the wrong shape. Each launch must come to its start menu and play a level,
 // with no crash, no hang and no exception or assertion in its log. See docs/hardening.md.
 
 #include "driver/bot/bot.h"
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
+#include <limits>
 #include <random>
 #include <regex>
 #include <unistd.h>
@@ -120,6 +122,64 @@ void addRemoteCases(const Request& request, std::vector<Case>& cases) {
             continue;
         }
         for (const auto& key : keys) cases.push_back({fmt::format("{} = '{}'", key, value), true, {{key, value}}});
+    }
+}
+
+/// A whole number of the save, with the limits of its type: 32 bits where its value fits, else 64.
+struct SavedInteger {
+    Json::json_pointer at;
+    std::int64_t lowest = 0, highest = 0;
+};
+
+/// Of a list only the first element counts, as the others are of its kind.
+std::vector<SavedInteger> savedIntegers(const Json& save) {
+    std::vector<SavedInteger> found;
+    const std::function<void(const Json&, const Json::json_pointer&)> walk = [&](const Json& value, const auto& at) {
+        if (value.is_object()) {
+            for (const auto& [key, member] : value.items()) walk(member, at / key);
+        } else if (value.is_array() && !value.empty()) {
+            walk(value.front(), at / 0);
+        } else if (value.is_number_integer()) {
+            using Int = std::numeric_limits<int>;
+            using Long = std::numeric_limits<std::int64_t>;
+            const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= std::uint64_t(Int::max())
+                                                         : value.get<std::int64_t>() >= Int::min();
+            found.push_back(fits ? SavedInteger{at, Int::min(), Int::max()}
+                                 : SavedInteger{at, Long::min(), Long::max()});
+        }
+    };
+    walk(save, Json::json_pointer());
+    return found;
+}
+
+/// Every integer key and every whole number of the save at the lowest and at the highest value of its type. Together,
+/// the integer keys all at once; the saved numbers only one by one, as some of them (content levels beyond the content)
+/// are a fault of their own that would hide the others.
+void addLimitCases(const Request& request, std::vector<Case>& cases) {
+    std::vector<std::string> integerKeys;
+    for (const auto& key : remoteKeys())
+        if (key.ends_with("_integer")) integerKeys.push_back(key);
+    for (const bool highest : {false, true}) {
+        const std::string text =
+            std::to_string(highest ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min());
+        if (request.together) {
+            std::map<std::string, std::string> all;
+            for (const auto& key : integerKeys) all[key] = text;
+            for (const bool played : {false, true})
+                cases.push_back(
+                    {fmt::format("every integer key = {}{}", text, played ? "" : ", no save"), played, all});
+            continue;
+        }
+        for (const auto& key : integerKeys) cases.push_back({fmt::format("{} = {}", key, text), true, {{key, text}}});
+        for (const SavedInteger& number : savedIntegers(readSave(request.scratch / "played")))
+            cases.push_back({fmt::format("saved {} at its {}", number.at.to_string(), highest ? "highest" : "lowest"),
+                             true,
+                             {},
+                             [number, highest](const fs::path& data) {
+                                 Json save = readSave(data);
+                                 save[number.at] = highest ? number.highest : number.lowest;
+                                 writeSave(data, save.dump());
+                             }});
     }
 }
 
@@ -260,6 +320,7 @@ int main(int argc, char** argv) {
     }
     std::vector<Case> cases;
     addRemoteCases(request, cases);
+    addLimitCases(request, cases);
     addSaveCases(cases);
     addLegacyCases(cases);
     addPreferenceCases(cases);

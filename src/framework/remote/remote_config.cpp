@@ -6,21 +6,45 @@ namespace ys {
 
 namespace {
 
-/// Rewrites an accountant's number, such as "(¤1,000.5)" or "3-", in the plain form.
-std::string plainNumber(std::string_view written) {
-    std::string text(trim(written));
-    if (const auto currency = text.find("¤"); currency != text.npos) text.erase(currency, std::string_view("¤").size());
-    text = std::string(trim(text));
-    if (text.size() > 2 && text.front() == '(' && text.back() == ')')
-        text = "-" + std::string(trim(text.substr(1, text.size() - 2)));
-    else if (text.size() > 1 && (text.back() == '-' || text.back() == '+'))
-        text = text.back() + text.substr(0, text.size() - 1);
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
-    // Separators count only between the first digit and the fraction.
-    const auto firstDigit = text.find_first_of("0123456789");
-    for (auto at = firstDigit; at < std::min(text.size(), text.find_first_of(".eE"));)
-        text[at] == ',' ? void(text.erase(at, 1)) : void(++at);
-    return text;
+/// A number of the invariant form without its thousands separators, or none for text of any other form. The form is
+/// white space, an optional sign, digits that "," may group after the first one, an optional "." with more digits, an
+/// optional exponent, and white space. One pass over the text, as remote texts can be very long.
+std::optional<std::string> invariantNumber(std::string_view written) {
+    const std::string_view text = trim(written);
+    std::string plain;
+    plain.reserve(text.size());
+    std::size_t at = 0;
+    const auto sign = [&] {
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) plain += text[at++];
+    };
+    const auto digits = [&](bool grouped) {
+        std::size_t count = 0;
+        for (; at < text.size() && (isDigit(text[at]) || (grouped && count > 0 && text[at] == ',')); ++at)
+            if (text[at] != ',') plain += text[at], ++count;
+        return count;
+    };
+
+    sign();
+    std::size_t mantissa = digits(true);
+    if (at < text.size() && text[at] == '.') plain += text[at++], mantissa += digits(false);
+    if (mantissa == 0) return std::nullopt;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        plain += text[at++];
+        sign();
+        if (digits(false) == 0) return std::nullopt;
+    }
+    if (at != text.size()) return std::nullopt;
+    return plain;
+}
+
+template <class T>
+std::optional<T> invariantReal(std::string_view text, std::optional<T> (*parse)(std::string_view)) {
+    const auto plain = invariantNumber(text);
+    return plain ? parse(*plain) : std::nullopt;
 }
 
 } // namespace
@@ -54,11 +78,11 @@ std::int64_t RemoteConfig::GetLong(std::string_view key, std::int64_t defaultVal
 }
 
 float RemoteConfig::GetFloat(std::string_view key, float defaultValue) const {
-    return parsed(key, defaultValue, [](std::string_view text) { return parseFloat(plainNumber(text)); });
+    return parsed(key, defaultValue, [](std::string_view text) { return invariantReal(text, parseFloat); });
 }
 
 double RemoteConfig::GetDouble(std::string_view key, double defaultValue) const {
-    return parsed(key, defaultValue, [](std::string_view text) { return parseDouble(plainNumber(text)); });
+    return parsed(key, defaultValue, [](std::string_view text) { return invariantReal(text, parseDouble); });
 }
 
 bool RemoteConfig::GetBool(std::string_view key, bool defaultValue) const {

@@ -19,7 +19,7 @@ public:
     std::string Get(std::string_view key, std::string_view defaultValue) const;
     int GetInt(std::string_view key, int defaultValue) const;
     std::int64_t GetLong(std::string_view key, std::int64_t defaultValue) const;
-    /// These two also accept thousands separators, a currency sign, and parentheses or a trailing sign for a minus.
+    /// These two read "." as the decimal point and "," as a thousands separator, and take an exponent: "-1,000.5e3".
     float GetFloat(std::string_view key, float defaultValue) const;
     double GetDouble(std::string_view key, double defaultValue) const;
     bool GetBool(std::string_view key, bool defaultValue) const;

@@ -69,7 +69,7 @@ bool RunnerMetaIntegrations::isMagazineFullCondition(FullMagazineDisplayType dis
     if (!self || self->_metaSO->HasAvailableSlot()) return false;
 
     const int lastLevel = lastShownFullMagazineSlotToastLevel();
-    const int levelsSince = LevelManager::instance()->level() - lastLevel;
+    const long levelsSince = long(LevelManager::instance()->level()) - lastLevel;
     if (levelsSince == 0 || (lastLevel > 0 && levelsSince % self->full_magazine_interval != 0)) return false;
 
     const int shown = Preferences::getInt(Key_FullMagazineNotificationShownCount);

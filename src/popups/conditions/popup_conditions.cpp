@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "framework/remote/remote_service.h"
+#include "framework/util/saturating.h"
 #include "meta/bridge/runner_meta_integrations.h"
 #include "popups/base/popup_type.h"
 #include "popups/conditions/condition_control.h"
@@ -68,15 +69,15 @@ class BulletDoorValuePopupConditionalControl : public WindowCondition {
                    getInt(bullet_door_rewarded_popup_level_interval_integer, 9)};
     }
     bool isConditionMet() override {
-        return isDue(PopupType::BulletDoor) &&
-               InventoryManager::bulletDoorLevel() + 1 < GameManager::instance()->BulletDoorLevelDataCount();
+        return isDue(PopupType::BulletDoor) && addSaturated(InventoryManager::bulletDoorLevel(), 1) <
+                                                   GameManager::instance()->BulletDoorLevelDataCount();
     }
 };
 
 class DualWeaponPopupConditionalControl : public WindowCondition {
     void onInitialize() override {
         _window = {getBool(double_shoot_rewarded_popup_availability_boolean, true),
-                   getInt(double_shoot_rewarded_popup_level_first_integer, 4) + 1,
+                   addSaturated(getInt(double_shoot_rewarded_popup_level_first_integer, 4), 1),
                    getInt(double_shoot_rewarded_popup_level_last_integer, 30),
                    getInt(double_shoot_rewarded_popup_level_interval_integer, 11)};
     }

@@ -31,7 +31,7 @@ constexpr float fullGloveSeconds = 0.3f;
 
 /// A glove that was declined is offered again every few levels.
 bool isGloveOfferDueAgain() {
-    return isOnInterval(InventoryManager::level() - InventoryManager::gloveCompletedLevel(),
+    return isOnInterval(long(InventoryManager::level()) - InventoryManager::gloveCompletedLevel(),
                         RemoteService::getInt(RemoteKeys::glove_rewarded_popup_level_interval_integer, 2));
 }
 

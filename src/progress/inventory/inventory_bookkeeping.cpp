@@ -1,4 +1,5 @@
 #include "framework/save/encrypted_database.h"
+#include "framework/util/saturating.h"
 #include "progress/battle_pass/battle_pass_manager.h"
 #include "progress/inventory/inventory_events.h"
 #include "progress/records/backpack_so.h"
@@ -34,7 +35,7 @@ void InventoryManager::addBattlePassScore(int score) {
     const BattlePassManager& pass = *BattlePassManager::instance();
     if (pass.isFinalLevel(row->passLevel)) return;
 
-    row->passScore += score;
+    row->passScore = addSaturated(row->passScore, score);
     if (const int required = pass.getScore(row->passLevel); row->passScore >= required) {
         ++row->passLevel;
         // A finished pass keeps a full bar.
@@ -75,7 +76,7 @@ bool InventoryManager::hasLeagueUp() {
 }
 
 void InventoryManager::addLeaderboardScore(int value) {
-    InstantData::setLeaderboardScore(InstantData::leaderboardScore() + value);
+    InstantData::setLeaderboardScore(addSaturated(InstantData::leaderboardScore(), value));
     dispatchFromInventory(Events::ON_LEADERBOARD_SCORE_CHANGED, value);
 }
 

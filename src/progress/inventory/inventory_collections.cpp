@@ -1,6 +1,7 @@
 #include "engine/core/format.h"
 #include "framework/remote/remote_service.h"
 #include "framework/save/encrypted_database.h"
+#include "framework/util/saturating.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/glove_so.h"
 #include "progress/definitions/magazine_so.h"
@@ -57,14 +58,14 @@ bool InventoryManager::hasGloveToUpgrade() {
 }
 
 Handle<GloveSO> InventoryManager::getNextGloveSO(int comparedIndex) {
-    return GameData::getGloveSOBy(gloveLevel() + comparedIndex);
+    return GameData::getGloveSOBy(addSaturated(gloveLevel(), comparedIndex));
 }
 
 GloveProgressStep InventoryManager::increaseGloveProgress() {
     const int step = RemoteService::getInt(RemoteKeys::glove_rewarded_popup_percentage_incremental_integer, 25);
     const auto [current, next] = getGloveProgress(1);
     const int before = saved().gloveProgress;
-    const int after = std::min(before + step, 100);
+    const int after = std::min(addSaturated(before, step), 100);
     const bool completed = after == 100;
 
     saved().gloveProgress = after;
@@ -204,7 +205,7 @@ int InventoryManager::bulletDoorLevel() {
 }
 
 void InventoryManager::upgradeBulletDoorValueLevel() {
-    ++saved().bulletDoorLevel;
+    saved().bulletDoorLevel = addSaturated(saved().bulletDoorLevel, 1);
     EncryptedDatabase::SaveGame();
     dispatchFromInventory(Events::BULLET_DOOR_VALUE_LEVEL_UPGRADED);
 }

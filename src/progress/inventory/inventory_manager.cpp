@@ -3,6 +3,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/engine.h"
 #include "framework/save/encrypted_database.h"
+#include "framework/util/saturating.h"
 #include "platform/log.h"
 #include "progress/definitions/glove_so.h"
 #include "progress/inventory/inventory_events.h"
@@ -55,7 +56,7 @@ void InventoryManager::initialize() {
 
     const auto glove = getCurrentGlove();
     InstantData::setFirePower(glove ? glove->getFirePower() : 1);
-    addAdditionalFireRate(float(fireRateUpgradeLevel() - 1));
+    addAdditionalFireRate(float(subtractSaturated(fireRateUpgradeLevel(), 1)));
     addAdditionalFireRate(glove ? float(glove->getFireRate()) : 1);
     addAdditionalRange(glove ? float(glove->getFireRange()) : 1);
     updateWeaponStats();
@@ -144,7 +145,7 @@ void InventoryManager::upgrade(UpgradeType type, PaymentType paymentType) {
         const bool afterRun = type == UpgradeType::Range || type == UpgradeType::Income;
         Marlune::Transaction("money", afterRun ? level() - 1 : level(), -toInt64(cost), toInt64(money()), "upgrade");
     }
-    if (int* current = upgradeLevelOf(type)) ++*current;
+    if (int* current = upgradeLevelOf(type)) *current = addSaturated(*current, 1);
     EncryptedDatabase::SaveGame();
     dispatchFromInventory(Events::ON_UPGRADE, type);
 }

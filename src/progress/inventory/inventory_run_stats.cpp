@@ -1,5 +1,6 @@
 #include "framework/remote/remote_service.h"
 #include "framework/save/encrypted_database.h"
+#include "framework/util/saturating.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/weapon_so.h"
 #include "progress/inventory/inventory_events.h"
@@ -23,14 +24,14 @@ int InventoryManager::getYearAtLevel() {
 }
 
 void InventoryManager::addMoreYears(int value, const SceneObject* at) {
-    InstantData::setYear(InstantData::year() + value);
+    InstantData::setYear(addSaturated(InstantData::year(), value));
     dispatchFromInventory(Events::ON_ADDITIONAL_YEAR_ADDED);
     if (!at && GameManager::playerController) at = &GameManager::playerController->object();
     if (at) FloatingTextManager::showText(at->position() + 4.f * Axis::up, float(value), FloatingTextType::Year);
 }
 
 void InventoryManager::addMoreYearAsPermanent(int value) {
-    saved().permanentYear += value;
+    saved().permanentYear = addSaturated(saved().permanentYear, value);
     EncryptedDatabase::SaveGame();
     addMoreYears(value);
     dispatchFromInventory(Events::ON_PERMANENTLY_YEAR_ADDED);
@@ -47,7 +48,8 @@ Handle<WeaponSO> InventoryManager::getLevelInitWeapon() {
 }
 
 bool InventoryManager::hasWeaponToUpgrade() {
-    return GameData::getWeaponByYear(getCurrentYear()).get() != GameData::getWeaponByYear(getCurrentYear() + 11).get();
+    return GameData::getWeaponByYear(getCurrentYear()).get() !=
+           GameData::getWeaponByYear(addSaturated(getCurrentYear(), 11)).get();
 }
 
 std::pair<WeaponOfferData, WeaponOfferData> InventoryManager::getWeaponOfferData(int offeredYear) {
@@ -55,8 +57,8 @@ std::pair<WeaponOfferData, WeaponOfferData> InventoryManager::getWeaponOfferData
         const auto points = float(getBaseWeaponFireRateAndRange(year));
         return WeaponOfferData{.fireRate = points, .fireRange = points, .firePower = getBaseFirePower(year)};
     };
-    WeaponOfferData offered = statsOf(getYearAtLevel() + offeredYear);
-    offered.weaponSO = GameData::getWeaponByYear(getCurrentYear() + offeredYear);
+    WeaponOfferData offered = statsOf(addSaturated(getYearAtLevel(), offeredYear));
+    offered.weaponSO = GameData::getWeaponByYear(addSaturated(getCurrentYear(), offeredYear));
     offered.sprite = offered.weaponSO->iconSprite;
     return {statsOf(getYearAtLevel()), offered};
 }
@@ -91,7 +93,7 @@ float InventoryManager::getBaseFirePower(int year) {
 float InventoryManager::getCurrentFirePower(int year) {
     const float perLevel = RemoteService::getFloat(RemoteKeys::upgrade_fire_power_button_value_float, 0.2f);
     return addDamageUltimateIfActivated(InstantData::firePower() + getBaseFirePower(year) +
-                                        perLevel * float(powerUpgradeLevel() - 1));
+                                        perLevel * float(subtractSaturated(powerUpgradeLevel(), 1)));
 }
 
 float InventoryManager::addFireRateUltimateIfActivated(float value) {

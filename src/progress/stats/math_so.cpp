@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "framework/remote/remote_service.h"
+#include "framework/util/saturating.h"
 #include "platform/log.h"
 #include "platform/preferences.h"
 #include "progress/inventory/inventory_manager.h"
@@ -68,7 +69,7 @@ void reportTopFireRateOnce() {
 /// Never below zero, whatever the tuning says: an upgrade must not pay the player.
 float upgradeCost(std::string_view initialKey, std::string_view incrementalKey, int level) {
     return std::max(RemoteService::getFloat(initialKey, 100) +
-                        RemoteService::getFloat(incrementalKey, 100) * float(level - 1),
+                        RemoteService::getFloat(incrementalKey, 100) * float(subtractSaturated(level, 1)),
                     0.f);
 }
 
@@ -145,13 +146,14 @@ float MathSO::getMaxCollectable() {
 
 float MathSO::getRangeAtLevel(int level, float collectable) {
     const auto scale = float(RemoteService::getInt(RemoteKeys::fire_range_max_factor_integer, 280));
-    const float range = std::fmin(std::fmax((float(level - 1) + collectable) * 60 / scale + 30, 20.f), 90.f);
+    const float range =
+        std::fmin(std::fmax((float(subtractSaturated(level, 1)) + collectable) * 60 / scale + 30, 20.f), 90.f);
     Log::info("Inventory::RangeAtLevel: {0}, collectable: {1}, level: {2}", range, collectable, level);
     return range;
 }
 
 float MathSO::getIncomeAtLevel(int level) const {
-    return initIncomeValue + initIncomeValue * float(level - 1) / 10;
+    return initIncomeValue + initIncomeValue * float(subtractSaturated(level, 1)) / 10;
 }
 
 int MathSO::getInitYearAtLevel(int level, int permanentYear) const {
@@ -159,8 +161,9 @@ int MathSO::getInitYearAtLevel(int level, int permanentYear) const {
         const InitStats& stats = LevelManager::instance()->currentLevel()->initStats;
         if (stats.overrideYear) return stats.initYear;
     }
-    return permanentYear + initYearValue +
-           RemoteService::getInt(RemoteKeys::upgrade_year_factor_integer, 1) * (level - 1);
+    // Exact in 64 bits, whatever the factor and the saved values, then held to the range of a year.
+    const std::int64_t factor = RemoteService::getInt(RemoteKeys::upgrade_year_factor_integer, 1);
+    return narrowSaturated<int>(std::int64_t(permanentYear) + initYearValue + factor * (std::int64_t(level) - 1));
 }
 
 int MathSO::getEndGameReward(float sessionCollectedMoney, int extraMoney) {

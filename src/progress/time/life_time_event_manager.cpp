@@ -8,6 +8,7 @@
 #include "framework/save/database.h"
 #include "framework/util/constants.h"
 #include "framework/util/custom_random.h"
+#include "framework/util/saturating.h"
 #include "platform/device_clock.h"
 #include "platform/log.h"
 #include "progress/eras/casual_manager.h"
@@ -73,19 +74,19 @@ void LifeTimeEventManager::onUpdate() {
     _elapsedTotalTime += Time::delta();
     if (_elapsedTime < 60) return;
     _elapsedTime = 0;
-    ++_lifeTimeEventSO->playTime;
+    _lifeTimeEventSO->playTime = addSaturated(_lifeTimeEventSO->playTime, 1);
     EncryptedDatabase::SaveGame();
     report(MilestoneTable::minutes, _lifeTimeEventSO->playTime);
 }
 
 void LifeTimeEventManager::rewardedCompleted() {
-    ++_lifeTimeEventSO->watchedRewarded;
+    _lifeTimeEventSO->watchedRewarded = addSaturated(_lifeTimeEventSO->watchedRewarded, 1);
     EncryptedDatabase::SaveGame();
     report(MilestoneTable::rewarded, _lifeTimeEventSO->watchedRewarded);
 }
 
 void LifeTimeEventManager::interstitialCompleted() {
-    ++_lifeTimeEventSO->watchedInterstitial;
+    _lifeTimeEventSO->watchedInterstitial = addSaturated(_lifeTimeEventSO->watchedInterstitial, 1);
     _lifeTimeEventSO->lastWatchedInterstitialLevel = _dataSO->level;
     EncryptedDatabase::SaveGame();
     report(MilestoneTable::interstitials, _lifeTimeEventSO->watchedInterstitial);

@@ -13,6 +13,7 @@
 #include "framework/remote/remote_service.h"
 #include "framework/save/encrypted_database.h"
 #include "framework/util/custom_random.h"
+#include "framework/util/saturating.h"
 #include "platform/crash_service.h"
 #include "platform/log.h"
 #include "progress/battle_pass/battle_pass_manager.h"
@@ -174,8 +175,8 @@ Handle<LevelSO> LevelManager::currentLevel() {
 }
 
 Handle<LevelSO> LevelManager::nextLevel() {
-    setLevel(level() + 1);
-    if (!isPastRemoteOrder()) setStageLevel(stageLevel() + 1);
+    setLevel(addSaturated(level(), 1));
+    if (!isPastRemoteOrder()) setStageLevel(addSaturated(stageLevel(), 1));
     _levelIndex = GetLevelIndex();
     EncryptedDatabase::SaveGame();
     dispatchEvent(Events::PREPARE_NEXT_LEVEL, currentLevel());

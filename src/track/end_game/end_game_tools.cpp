@@ -6,6 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/remote/remote_service.h"
+#include "framework/util/saturating.h"
 #include "progress/definitions/remote_config_so.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_manager.h"
@@ -25,8 +26,9 @@ float rowSpacing() {
 }
 
 int uncappedRowCount(const RemoteConfigSO& config) {
-    return InventoryManager::endgameWeaponLevel() * config.wall_incremental_count_integer() +
-           config.wall_initial_count_integer();
+    return narrowSaturated<int>(std::int64_t(InventoryManager::endgameWeaponLevel()) *
+                                    config.wall_incremental_count_integer() +
+                                config.wall_initial_count_integer());
 }
 
 float levelFactor(const RemoteConfigSO& config) {
@@ -95,8 +97,9 @@ Routine EndGameTools::buildRows(float step) {
             }
             isPlacedChest = true;
             ++orderIndex;
-        } else if (!single || index != nextChestIndex + 1) {
-            if (std::exchange(isPlacedChest, false)) nextChestIndex += _metaCurrencyChestInterval + (single ? 2 : 1);
+        } else if (!single || index != addSaturated(nextChestIndex, 1)) {
+            if (std::exchange(isPlacedChest, false))
+                nextChestIndex = addSaturated(nextChestIndex, addSaturated(_metaCurrencyChestInterval, single ? 2 : 1));
             co_await buildWallRow(depth, orderIndex++, value, step);
         }
         co_await seconds(step);
@@ -135,7 +138,9 @@ void ModifyEndGameSpline::fields(Fields& f) {
 }
 
 void ModifyEndGameSpline::onStart() {
-    const int stretches = std::min(uncappedRowCount(*_remoteConfig) + 1, _remoteConfig->wall_max_line_integer()) + 1;
+    const int rows =
+        std::min(addSaturated(uncappedRowCount(*_remoteConfig), 1), _remoteConfig->wall_max_line_integer());
+    const int stretches = addSaturated(rows, 1);
     _distanceBetweenWalls = rowSpacing();
     const float length = float(stretches) * _distanceBetweenWalls;
     const Vec3 origin = object().parent()->position();

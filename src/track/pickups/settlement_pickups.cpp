@@ -36,7 +36,8 @@ bool isRocketDue() {
     const int first = RemoteService::getInt(RemoteKeys::meta_rocket_level_first_integer, 2);
     const int interval = RemoteService::getInt(RemoteKeys::meta_rocket_level_interval_integer, 3);
     if (level < first || level == InventoryManager::getRocketCollectedLevel()) return false;
-    return interval == 0 ? level == first : (level - first) % interval == 0;
+    // The distance in 64 bits, as a first level far below zero would overflow it.
+    return interval == 0 ? level == first : (long(level) - first) % interval == 0;
 }
 
 /// The hits of two seconds of fire, or more with more weapons. Triple comes with dual, so it is asked first.

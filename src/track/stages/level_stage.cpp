@@ -9,6 +9,7 @@
 #include "framework/remote/remote_keys.h"
 #include "framework/remote/remote_service.h"
 #include "framework/save/encrypted_database.h"
+#include "framework/util/saturating.h"
 #include "progress/inventory/inventory_manager.h"
 #include "run/flow/game_state.h"
 #include "run/player/track_events.h"
@@ -86,7 +87,7 @@ void BossStage::onBossDead() {
 
 void BossStage::onGameStateChanged(GameState state) {
     if (state != GameState::EndGame_Default || !_isBossDead) return;
-    InventoryManager::setBossGateLevel(InventoryManager::bossGateLevel() + 1);
+    InventoryManager::setBossGateLevel(addSaturated(InventoryManager::bossGateLevel(), 1));
     EncryptedDatabase::SaveGame();
 }
 
