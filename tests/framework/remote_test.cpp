@@ -25,6 +25,12 @@ TEST(RemoteTest, ATextOfAnotherFormGivesTheDefault) {
                                                   {"1,000.5", 9, 1000.5, false},
                                                   {"1,5", 9, 15, false},
                                                   {",5", 9, 9, false},
+                                                  {"1,,0", 9, 9, false},
+                                                  {"1,", 9, 9, false},
+                                                  {"1,.5", 9, 9, false},
+                                                  {"+5", 5, 5, false},
+                                                  {"٣", 9, 9, false},
+                                                  {"５", 9, 9, false},
                                                   {"1.0,5", 9, 9, false},
                                                   {"(2.5)", 9, 9, false},
                                                   {"(5)", 9, 9, false},
@@ -62,8 +68,10 @@ TEST(RemoteTest, ATextOfAnotherFormGivesTheDefault) {
     RemoteConfig::GetInstance().set("key", "1e39");
     EXPECT_EQ(RemoteService::getFloat("key", 9), 9);
     EXPECT_EQ(RemoteService::getDouble("key", 9), 1e39);
-    RemoteConfig::GetInstance().set("key", "-1e309");
-    EXPECT_EQ(RemoteService::getDouble("key", 9), 9);
+    for (const char* text : {"-1e309", "5e400", "1e-400"}) {
+        RemoteConfig::GetInstance().set("key", text);
+        EXPECT_EQ(RemoteService::getDouble("key", 9), 9) << text;
+    }
 }
 
 TEST(RemoteTest, AReadTakesTimeInProportionToItsText) {

@@ -1,6 +1,7 @@
 #include "engine/content/fields.h"
 #include "progress/battle_pass/battle_pass_manager.h"
 #include "progress/calendar/calendar_manager.h"
+#include "progress/definitions/game_data.h"
 #include "progress/eras/casual_manager.h"
 #include "progress/inventory/inventory_items.h"
 #include "progress/leaderboard/leaderboard_manager.h"
@@ -130,6 +131,17 @@ TEST_F(LiveFeatures, ErasGiveTheFirstPetAndUltimateAndOfferTheRest) {
     EXPECT_EQ(index, -1);
     EXPECT_EQ(casual->GetWeaponEraYearRange(*casual->GetEraByYear(1849)), std::pair(1820, 1850));
     EXPECT_EQ(casual->GetWeaponEraYearRange(*casual->GetEraByYear(5000)).second, std::numeric_limits<int>::max());
+}
+
+TEST_F(LiveFeatures, ASavedPetLevelAtTheIntegerLimitGivesTheHighestLevel) {
+    start();
+    saved().permanentYear = 89;
+    saved().petLevel = std::numeric_limits<int>::max();
+    CasualManager::instance()->initialize();
+    EXPECT_EQ(backpack().GetOrCreatePetSaveDataById("cannon")->level, 6);
+
+    Inventory::upgradeNextPet();
+    EXPECT_EQ(saved().petLevel, GameData::maxPetLevel());
 }
 
 TEST_F(LiveFeatures, ALeagueKeepsItsPlayersForADay) {

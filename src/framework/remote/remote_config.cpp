@@ -11,8 +11,9 @@ bool isDigit(char c) {
 }
 
 /// A number of the invariant form without its thousands separators, or none for text of any other form. The form is
-/// white space, an optional sign, digits that "," may group after the first one, an optional "." with more digits, an
-/// optional exponent, and white space. One pass over the text, as remote texts can be very long.
+/// white space, an optional sign, digits that "," may part into groups of any size ("1,5" is 15), each "," standing
+/// between two digits, an optional "." with more digits, an optional exponent, and white space. One pass over the text,
+/// as remote texts can be very long.
 std::optional<std::string> invariantNumber(std::string_view written) {
     const std::string_view text = trim(written);
     std::string plain;
@@ -21,9 +22,10 @@ std::optional<std::string> invariantNumber(std::string_view written) {
     const auto sign = [&] {
         if (at < text.size() && (text[at] == '+' || text[at] == '-')) plain += text[at++];
     };
+    const auto separator = [&] { return text[at] == ',' && at + 1 < text.size() && isDigit(text[at + 1]); };
     const auto digits = [&](bool grouped) {
         std::size_t count = 0;
-        for (; at < text.size() && (isDigit(text[at]) || (grouped && count > 0 && text[at] == ',')); ++at)
+        for (; at < text.size() && (isDigit(text[at]) || (grouped && count > 0 && separator())); ++at)
             if (text[at] != ',') plain += text[at], ++count;
         return count;
     };

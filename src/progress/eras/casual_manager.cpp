@@ -5,6 +5,7 @@
 #include "framework/remote/custom_json_utility.h"
 #include "framework/remote/remote_service.h"
 #include "framework/save/encrypted_database.h"
+#include "framework/util/saturating.h"
 #include "platform/log.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/pet_so.h"
@@ -93,7 +94,7 @@ bool CasualManager::giveFirstPet() {
 
     row->isClaimed = true;
     const auto* pet = findBy(_petJsonDatas, &PetJsonData::id, era->cannonId);
-    if (pet && legacyLevel >= 0) row->level = std::min(legacyLevel + 1, int(pet->levelDatas.size()));
+    if (pet && legacyLevel >= 0) row->level = std::min(addSaturated(legacyLevel, 1), int(pet->levelDatas.size()));
     return true;
 }
 

@@ -134,7 +134,7 @@ void InventoryManager::purchaseThePetBy(Handle<PetSO> petSO) {
 }
 
 void InventoryManager::upgradeNextPet() {
-    saved().petLevel = std::min(petLevel() + 1, GameData::maxPetLevel());
+    saved().petLevel = std::min(addSaturated(petLevel(), 1), GameData::maxPetLevel());
     dispatchPetChange(hasPet());
     EncryptedDatabase::SaveGame();
 }
