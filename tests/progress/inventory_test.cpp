@@ -171,6 +171,8 @@ TEST_F(InventoryTest, YearsAndCountersAtTheIntegerLimitsStayAtThem) {
         EXPECT_EQ(InstantData::year(), c.startYear);
         Inventory::addMoreYears(c.startYear > 0 ? 10 : -10);
         EXPECT_EQ(InstantData::year(), c.startYear);
+        // The weapon's power follows the decades from the first year, on whichever side of it the year lies.
+        EXPECT_EQ(Inventory::getBaseFirePower(c.startYear) > 0, c.startYear > GameData::firstYear);
     }
 
     remote("glove_rewarded_popup_percentage_incremental_integer", "2147483647");

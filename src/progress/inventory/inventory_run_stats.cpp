@@ -86,7 +86,8 @@ int InventoryManager::getBaseWeaponFireRateAndRange(int year) {
 }
 
 float InventoryManager::getBaseFirePower(int year) {
-    const int decades = (year - GameData::firstYear) / GameData::yearsPerWeapon;
+    // Worked out in a wider type: a year from the save or a remote factor may stand at the integer limit.
+    const long long decades = (static_cast<long long>(year) - GameData::firstYear) / GameData::yearsPerWeapon;
     return RemoteService::getFloat(RemoteKeys::upgrade_year_power_factor_float, 0.5f) * float(decades);
 }
 
