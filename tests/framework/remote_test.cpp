@@ -108,12 +108,16 @@ TEST_F(RemoteFileTest, AFileOfManyKeysIsReadInTimeInProportionToThem) {
     const auto file = dataFolder() / "many.json";
     Files::replace(file, text);
     options.remoteFile = file.string();
+    // The publisher's last configuration, kept in the data folder, holds as many; its host is not there.
+    Files::replace(dataFolder() / "publisher-config.json", R"({"tag": "B", "config": )" + text + "}");
+    setting("publisherApiRoot", "http://127.0.0.1:9");
 
     const auto start = std::chrono::steady_clock::now();
-    boot("");
+    boot();
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     EXPECT_LT(spent.count(), 5);
     EXPECT_EQ(RemoteService::getInt("key_99999_integer", 0), 99999);
+    EXPECT_EQ(RemoteConfig::GetInstance().userTag, "B");
 }
 
 TEST(RemoteTest, ABrokenDocumentGivesWayToTheBuiltInOne) {
