@@ -245,6 +245,12 @@ TEST_F(SaveTest, RetiredInventoryMembersBecomeItems) {
     EXPECT_EQ(migrated(R"("skipIt": 3, "boughtNoAds": true)"), "no_ads:-1 skipit:3 ");
     EXPECT_EQ(migrated(R"("skipIt": 5, "unlimitedSkipIt": true, "unlimitedDoubleGun": true)"),
               "double_gun:-1 skipit:-1 ");
+    // A member that does not fit counts as absent and costs the others nothing.
+    EXPECT_EQ(migrated(R"("skipIt": "many", "boughtNoAds": true)"), "no_ads:-1 ");
+    EXPECT_EQ(migrated(R"("boughtNoAds": {"a": 1}, "skipIt": 2)"), "skipit:2 ");
+    EXPECT_EQ(log.count("[InventoryMigrationV1::Migrate] savegame.sdata: VelnoCore.InventorySO.skipIt: expected a "
+                        "number; the field keeps its value"),
+              1);
 }
 
 TEST_F(SaveTest, ASaveThatMayNotBeReadIsSaidSoAndNeitherSetAsideNorWrittenOver) {
@@ -376,6 +382,11 @@ TEST_F(DamagedValues, AWholeNumberBeyondItsTypeReadsAsTheNearestLimit) {
         EXPECT_EQ(logged(fmt::format("is beyond its type and reads as {}", expected)), beyond);
         data->stageLevel = -1;
     }
+    // A real number beyond a float reads as the largest float, and is named too.
+    load(R"({"VelnoCore.InventorySO": {"money": -1e39, "gloveLevel": 3}})");
+    EXPECT_EQ(inventory->money, -std::numeric_limits<float>::max());
+    EXPECT_EQ(inventory->gloveLevel, 3);
+    EXPECT_EQ(logged("InventorySO.money: -1e+39 is beyond its type and reads as -3.4028235e+38"), 1);
 }
 
 TEST_F(DamagedValues, ManyRowsThatDoNotFitAreNamedOnce) {

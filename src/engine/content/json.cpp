@@ -97,8 +97,11 @@ std::int64_t Reader::asInt64() const {
 }
 
 float Reader::asFloat() const {
-    const double largest = std::numeric_limits<float>::max();
-    return float(clamp(asDouble(), -largest, largest));
+    const double largest = std::numeric_limits<float>::max(), value = asDouble();
+    const auto limited = float(clamp(value, -largest, largest));
+    if (std::abs(value) > largest)
+        noteDamage(fmt::format("{}: {} is beyond its type and reads as {}", location(), value, limited));
+    return limited;
 }
 
 double Reader::asDouble() const {
