@@ -358,6 +358,38 @@ TEST_F(DamagedValues, AValueThatDoesNotFitCostsOnlyItself) {
     }
 }
 
+TEST_F(DamagedValues, EachKindOfFieldKeepsItsValueAtEveryTypeThatDoesNotFit) {
+    const auto saved = [&] {
+        Document record;
+        inventory->writeSave(record.writer());
+        return record.json();
+    };
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"money", {R"("lots")", R"({"a": 1})", "[1]"}},
+        {"upgradeFireRateLevel", {R"("9x")", R"({"a": 1})", "[9]"}},
+        {"isGloveProgressCompleted", {R"("maybe")", R"({"a": 1})", "[true]"}},
+        {"purchasedOfferIds", {"7", R"("a")", R"({"a": 1})", "true"}},
+        {"battlePassSaveDataList", {"7", R"("a")", R"({"passId": 9})"}},
+        {"openedPopupDatas", {"7", R"("a")", R"({"popupType": 3})"}},
+    };
+    for (const auto& [field, values] : cases)
+        for (const char* value : values) {
+            SCOPED_TRACE(fmt::format("{}: {}", field, value));
+            inventory->reset();
+            inventory->money = 5;
+            inventory->upgradeFireRateLevel = 3;
+            inventory->isGloveProgressCompleted = true;
+            inventory->purchasedOfferIds = {"first"};
+            inventory->battlePassSaveDataList.add({.passId = 2, .passScore = 8});
+            inventory->openedPopupDatas = {{.popupType = PopupType(4), .openedLevel = 6}};
+            Json expected = saved();
+            expected["bossGateLevel"] = 7;
+            load(fmt::format(R"({{"VelnoCore.InventorySO": {{"{}": {}, "bossGateLevel": 7}}}})", field, value));
+            EXPECT_EQ(saved(), expected);
+            EXPECT_EQ(logged(fmt::format("InventorySO.{}", field)), 1);
+        }
+}
+
 TEST_F(DamagedValues, AWholeNumberBeyondItsTypeReadsAsTheNearestLimit) {
     constexpr auto intMax = std::numeric_limits<int>::max(), intMin = std::numeric_limits<int>::min();
     constexpr auto longMax = std::numeric_limits<std::int64_t>::max(),
