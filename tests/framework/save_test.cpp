@@ -7,13 +7,12 @@
 #include "framework/save/legacy_file.h"
 #include "platform/date.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/settings.h"
 #include "run/levels/data_so.h"
 #include "support/engine_fixture.h"
 #include "support/game_fixture.h"
 #include "support/temp_folder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <future>

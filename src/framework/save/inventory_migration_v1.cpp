@@ -1,10 +1,9 @@
 #include "framework/save/inventory_migration_v1.h"
 
 #include "engine/content/fields.h"
+#include "platform/json.h"
 #include "progress/inventory/inventory_items.h"
 #include "progress/records/inventory_so.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ys {
 

@@ -5,6 +5,7 @@
 #include "framework/remote/remote_config.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/outbox.h"
 #include "platform/preferences.h"
@@ -12,8 +13,6 @@
 #include "platform/settings.h"
 #include "services/publisher/install_id.h"
 #include "services/publisher/privacy_view.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ys {
 
@@ -31,7 +30,7 @@ std::filesystem::path configurationFile() {
 /// Adds the values of {"config": {...}, "tag": "..."} to the remote configuration; none is ever removed. Read without
 /// the members' order, as the remote file is: a host's reply of very many keys then takes time in proportion to them.
 bool applyConfiguration(const std::string& text) {
-    const auto root = nlohmann::json::parse(text, nullptr, false, true);
+    const auto root = Json::parse(text, nullptr, false, true);
     if (!root.is_object()) return false;
     const auto config = root.find("config");
     if (config == root.end() || !config->is_object()) return false;
