@@ -217,7 +217,7 @@ Document Document::parse(std::string_view text, std::string file, Strictness str
     const Reader root = document.root();
     NestingParser parser(document.json(), root);
     try {
-        Json::sax_parse(text, &parser, Json::input_format_t::json, true, true);
+        Json::sax_parse(text, &parser, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         document.root().fail(message.substr(message.find("] ") + 2));

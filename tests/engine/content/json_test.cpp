@@ -22,6 +22,7 @@ double shortestTime(const std::function<void()>& work) {
     return shortest;
 }
 
+/// A list of objects, as a save holds its rows, read through row by row.
 std::string listOfRows(int rows) {
     std::string text = "[";
     for (int row = 0; row < rows; ++row)
@@ -30,36 +31,40 @@ std::string listOfRows(int rows) {
     return text;
 }
 
+void readRows(const std::string& text, int rows) {
+    const Document document = Document::parse(text, "rows", Strictness::Lenient);
+    const Reader root = document.root();
+    ASSERT_EQ(root.size(), rows);
+    for (int row = 0; row < rows; ++row) ASSERT_EQ(root[row]["level"].asInt(), row);
+}
+
+/// An object of many members, as a driver command or the remote file may be, read through member by member.
 std::string objectOfMembers(int members) {
     std::string text = R"({"do": "state")";
     for (int member = 0; member < members; ++member) text += fmt::format(R"(, "m{0}": {0})", member);
     return text + "}";
 }
 
+void readMembers(const std::string& text, int members) {
+    const Document document = Document::parse(text, "command");
+    const Reader root = document.root();
+    ASSERT_EQ(root.keys().size(), std::size_t(members) + 1);
+    for (int member = 0; member < members; ++member) ASSERT_EQ(root[fmt::format("m{}", member)].asInt(), member);
+    ASSERT_FALSE(root.has("m-1"));
+}
+
 TEST(JsonTest, AReadTakesTimeInProportionToItsText) {
-    // A list of objects, as a save holds its rows, and an object of many members, as a command or the remote file
-    // may be; each is parsed and then read through, every member by its name.
-    const auto readRows = [](const std::string& text, int rows) {
-        const Document document = Document::parse(text, "rows", Strictness::Lenient);
-        const Reader root = document.root();
-        ASSERT_EQ(root.size(), rows);
-        for (int row = 0; row < rows; row += 1) ASSERT_EQ(root[row]["level"].asInt(), row);
-    };
-    const auto readMembers = [](const std::string& text, int members) {
-        const Document document = Document::parse(text, "command");
-        const Reader root = document.root();
-        ASSERT_EQ(root.keys().size(), std::size_t(members) + 1);
-        for (int member = 0; member < members; ++member) ASSERT_EQ(root[fmt::format("m{}", member)].asInt(), member);
-        ASSERT_FALSE(root.has("m-1"));
-    };
-    for (const auto& [name, make, read] :
-         {std::tuple{"rows", &listOfRows, std::function<void(const std::string&, int)>(readRows)},
-          std::tuple{"members", &objectOfMembers, std::function<void(const std::string&, int)>(readMembers)}}) {
+    const struct {
+        const char* name;
+        std::string (*make)(int);
+        void (*read)(const std::string&, int);
+    } cases[] = {{"rows", listOfRows, readRows}, {"members", objectOfMembers, readMembers}};
+    for (const auto& [name, make, read] : cases) {
         SCOPED_TRACE(name);
         const std::string small = make(10'000), large = make(100'000);
         const double smallTime = shortestTime([&] { read(small, 10'000); });
         const double largeTime = shortestTime([&] { read(large, 100'000); });
-        // Ten times the text takes about ten times as long; a read that grows with its square takes a hundred.
+        // Ten times the text takes about ten times as long; a read that grows with its square took a hundred.
         EXPECT_LT(largeTime, 30 * smallTime) << smallTime << " s for 10,000, " << largeTime << " s for 100,000";
     }
 }

@@ -65,9 +65,9 @@ TEST_F(LargeDocuments, ASaveOfManyRowsStartsInTimeInProportionToThemAndKeepsThem
         EXPECT_EQ(counts[2], rows);
         quit();
     }
-    // The launch itself takes time that rows do not change, so ten times the rows take less than ten times as long;
-    // reading that grows with their square took more than fifty.
-    EXPECT_LT(seconds[1], 20 * seconds[0]) << seconds[0] << " s for 10,000 rows, " << seconds[1] << " s for 100,000";
+    // The launch itself takes time that rows do not change, so ten times the rows take less than ten times as long
+    // (about five); reading that grew with their square took thirty to fifty.
+    EXPECT_LT(seconds[1], 10 * seconds[0]) << seconds[0] << " s for 10,000 rows, " << seconds[1] << " s for 100,000";
 }
 
 TEST_F(LargeDocuments, ACommandOfManyMembersIsAnsweredInTimeInProportionToThem) {
@@ -84,6 +84,8 @@ TEST_F(LargeDocuments, ACommandOfManyMembersIsAnsweredInTimeInProportionToThem) 
             seconds[members == 100'000] = std::min(seconds[members == 100'000], spent);
         }
     }
+    // Ten times the members take about ten times as long; a command read in time that grew with their square took a
+    // hundred times as long.
     EXPECT_LT(seconds[1], 30 * seconds[0]) << seconds[0] << " s for 10,000 members, " << seconds[1] << " s for 100,000";
 }
 
