@@ -10,11 +10,11 @@
 #include "framework/save/encrypted_database.h"
 #include "framework/save/legacy_file.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/project_paths.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <limits>
@@ -26,7 +26,6 @@ namespace ys {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = nlohmann::ordered_json;
 
 /// Empty, negative, zero, huge twice over, and malformed twice over.
 const std::vector<std::string> badValues = {"", "-7", "0", "1e30", "99999999999999999999", "{\"a\": [1,", "12abc"};
