@@ -24,6 +24,10 @@ bool deliveredOnStderr = false;
 /// Ends the echo of a subscriber that logs about every record it gets.
 constexpr std::size_t maxChainedRecords = 64;
 
+/// Alerts come one for each run of failures; past these, a caller who never reads stderr could fill its pipe and hold
+/// the game.
+constexpr int maxAlerts = 100;
+
 std::vector<Subscription*>& subscriptions() {
     static auto& list = *new std::vector<Subscription*>; // never destroyed: static destructors may still log
     return list;
@@ -40,9 +44,12 @@ Subscription::~Subscription() {
 }
 
 void alert(std::string_view message) {
-    std::fprintf(stderr, "%s\n", logRecord(LogType::Error, message).c_str());
-    std::fflush(stderr);
-    nextOnStderr = true;
+    static int alerted = 0;
+    if (++alerted <= maxAlerts) {
+        std::fprintf(stderr, "%s\n", logRecord(LogType::Error, message).c_str());
+        std::fflush(stderr);
+        nextOnStderr = true;
+    }
     write(LogType::Error, message);
 }
 

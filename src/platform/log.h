@@ -28,7 +28,7 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
 }
 
 /// An error that must be seen even where the log cannot be written, such as progress that could not be saved: it is
-/// written to stderr at once, then handed to every subscriber.
+/// written to stderr at once (the first 100 of a process), then handed to every subscriber.
 void alert(std::string_view message);
 template <class... Args>
 void alert(fmt::format_string<Args...> format, Args&&... args) {
