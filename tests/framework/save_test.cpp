@@ -581,9 +581,12 @@ TEST_F(SavedGame, DoesNotStartFromASaveThatIsNoRegularFile) {
         });
         if (launch.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
             ADD_FAILURE() << "the launch waits on the save";
-            // Ends the wait of a launch held by a FIFO.
-            if (const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) ::close(writer);
-            if (launch.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) std::abort();
+            // Ends each wait of a launch held by a FIFO, which may open it more than once.
+            for (int tries = 0; launch.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout;
+                 ++tries) {
+                if (tries == 500) std::abort();
+                if (const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) ::close(writer);
+            }
         }
         EXPECT_EQ(launch.get(),
                   "the saved game cannot be read, and is left as it is: " + file.string() + " is not a regular file");
