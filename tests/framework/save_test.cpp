@@ -276,21 +276,28 @@ TEST_F(SaveTest, ASaveThatCannotBeReadBackGivesWayToTheLastGoodOne) {
 }
 
 // The outbox writes no new line where the disk would be left without the save's room; the lines that it wrote
-// earlier give up their room too.
-TEST_F(SaveTest, TheOutboxGivesUpItsRoomToTheSave) {
+// earlier give up their room too, and so does the last good save, which is kept again once there is room.
+TEST_F(SaveTest, TheOutboxAndTheLastGoodSaveGiveUpTheirRoomToTheSave) {
     open();
     stepUntilWritten();
     const auto outbox = folder.path() / "outbox";
+    const auto lastGood = folder.path() / "savegame.sdata.good";
     for (const char* name : {"crash.jsonl", "publisher.jsonl"}) Files::replace(outbox / name, "{}\n");
     Files::setFreeSpace(std::uintmax_t(1) << 30);
     pay(1);
     stepUntilWritten();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outbox), {}), 2);
+    EXPECT_TRUE(exists(lastGood));
     Files::setFreeSpace(64 << 10);
     pay(2);
     stepUntilWritten();
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outbox), {}), 0);
+    EXPECT_FALSE(exists(lastGood));
     EXPECT_EQ(storedCoins(), 2);
+    Files::setFreeSpace(std::uintmax_t(1) << 30);
+    pay(3);
+    stepUntilWritten();
+    EXPECT_EQ(Json::parse(Database::DecryptString(key, *Files::read(lastGood)))["Test.Purse"]["coins"], 2);
     Files::setFreeSpace({});
 }
 

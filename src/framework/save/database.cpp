@@ -5,7 +5,6 @@
 #include "framework/save/legacy_file.h"
 #include "platform/files.h"
 #include "platform/log.h"
-#include "platform/outbox.h"
 
 namespace ys {
 
@@ -81,9 +80,9 @@ void Database::startWriting() {
     if (_saveData.empty()) return;
     try {
         std::string text = EncryptedSave();
-        Outbox::giveWay(SavePath(), text.size());
+        std::filesystem::path aside = MakeRoom(text.size());
         _writing = std::async(std::launch::async,
-                              [path = SavePath(), text = std::move(text), aside = KeepAsidePath()]() -> std::string {
+                              [path = SavePath(), text = std::move(text), aside = std::move(aside)]() -> std::string {
                                   try {
                                       Files::replace(path, text, aside);
                                   } catch (const std::exception& error) {

@@ -78,7 +78,13 @@ std::filesystem::path EncryptedDatabase::LastGoodPath() {
     return lastGoodPath();
 }
 
-std::filesystem::path EncryptedDatabase::KeepAsidePath() const {
+std::filesystem::path EncryptedDatabase::MakeRoom(std::uintmax_t bytes) const {
+    Outbox::giveWay(savePath(), bytes);
+    if (!Files::leavesRoom(lastGoodPath(), 2 * bytes)) {
+        std::error_code ignored;
+        std::filesystem::remove(lastGoodPath(), ignored);
+        return {};
+    }
     return _saveWhole ? lastGoodPath() : std::filesystem::path();
 }
 
@@ -90,8 +96,7 @@ std::string EncryptedDatabase::EncryptedSave() const {
 void EncryptedDatabase::Save() {
     if (_saveData.empty()) return;
     const std::string text = EncryptedSave();
-    Outbox::giveWay(savePath(), text.size());
-    Files::replace(savePath(), text, KeepAsidePath());
+    Files::replace(savePath(), text, MakeRoom(text.size()));
     SaveWritten();
 }
 

@@ -2,6 +2,7 @@
 
 #include "framework/singletons/singleton.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 
@@ -44,9 +45,11 @@ protected:
     static std::filesystem::path SavePath();
     /// What Save writes: every record, encrypted.
     std::string EncryptedSave() const;
-    /// Where a write keeps the save that it replaces: the last good save's path while the file holds a save that was
-    /// written or loaded whole, else nothing, so that no damaged file ever becomes the last good save.
-    std::filesystem::path KeepAsidePath() const;
+    /// Before a save of `bytes` is written: where the disk would keep less than the room that is held for the save,
+    /// the outbox's files go, and so does the last good save, which the write then does not keep. Answers where the
+    /// write keeps the save that it replaces: the last good save's path while the file holds a save that was written or
+    /// loaded whole, else nothing, so that no damaged file ever becomes the last good save.
+    std::filesystem::path MakeRoom(std::uintmax_t bytes) const;
     /// A write of the save has ended well: the file holds a whole save.
     void SaveWritten() { _saveWhole = true; }
 
