@@ -216,36 +216,31 @@ int playOnABadDisk(const fs::path& data) {
     Ledger ledger;
     ledger.check(runGame(data, {.lifetime = std::chrono::hours(1), .levels = 2}), "two levels");
 
-    // Room for the save but not for a few levels of log and outbox, which must give way to it. The log that the launch
+    // Three levels on a disk filled but for `room` bytes, then a launch from the freed disk. The log that the launch
     // would empty goes first, so that its room is not counted.
     const fs::path filler = data / "filler";
-    fs::remove(data / "log.txt");
-    fillUp(filler, 32 << 10);
-    const Seen nearlyFull = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 3});
-    ledger.check(nearlyFull, "two levels");
-    fs::remove(filler);
-    const Seen afterNearlyFull = runGame(data, {});
-    ledger.check(afterNearlyFull, "three levels on a nearly full disk");
-    fmt::print("Nearly full disk: the game played on from level {} to {}, and the save then loaded level {}\n",
-               nearlyFull.loaded, nearlyFull.finished, afterNearlyFull.loaded);
+    const auto playNearlyFull = [&](std::uintmax_t room, std::string_view before, std::string_view disk) {
+        fs::remove(data / "log.txt");
+        fillUp(filler, room);
+        const Seen played = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 3});
+        ledger.check(played, before);
+        fs::remove(filler);
+        const Seen after = runGame(data, {});
+        ledger.check(after, fmt::format("three levels on {}", disk));
+        fmt::print("On {}: the game played on from level {} to {}, and the save then loaded level {}\n", disk,
+                   played.loaded, played.finished, after.loaded);
+    };
+    // Room for the save but not for a few levels of log and outbox, which must give way to it.
+    playNearlyFull(32 << 10, "two levels", "a nearly full disk");
 
     // The outbox of earlier launches holds the room that the save needs: it must give it up.
-    const Seen earlier = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 1});
-    ledger.check(earlier, "three levels on a nearly full disk");
+    ledger.check(runGame(data, {.lifetime = std::chrono::hours(1), .levels = 1}), "three levels on a nearly full disk");
     fs::create_directories(data / "outbox");
     for (const char* name : {"publisher.jsonl", "app-events.jsonl"}) {
         std::ofstream outbox(data / "outbox" / name, std::ios::app);
         for (int line = 0; line < 100; ++line) outbox << fmt::format("{{\"line\":\"{:0>190}\"}}\n", line);
     }
-    fs::remove(data / "log.txt");
-    fillUp(filler, 4 << 10);
-    const Seen crowded = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 3});
-    ledger.check(crowded, "a level");
-    fs::remove(filler);
-    const Seen afterCrowded = runGame(data, {});
-    ledger.check(afterCrowded, "three levels on a disk that the outbox filled");
-    fmt::print("Disk filled by the outbox: the game played on from level {} to {}, and the save then loaded level {}\n",
-               crowded.loaded, crowded.finished, afterCrowded.loaded);
+    playNearlyFull(4 << 10, "a level", "a disk that the outbox filled");
 
     fillUp(filler);
     const Seen full = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 2});
