@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/time.h"
+#include "engine/routines/background_work.h"
 #include "framework/remote/remote_config.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
@@ -28,20 +29,31 @@ std::filesystem::path configurationFile() {
     return Files::dataFolder() / "publisher-config.json";
 }
 
-/// Adds the values of {"config": {...}, "tag": "..."} to the remote configuration; none is ever removed. Read without
-/// the members' order, as the remote file is: a host's reply of very many keys then takes time in proportion to them.
-bool applyConfiguration(const std::string& text) {
-    const auto root = nlohmann::json::parse(text, nullptr, false, true);
-    if (!root.is_object()) return false;
-    const auto config = root.find("config");
-    if (config == root.end() || !config->is_object()) return false;
-    if (const auto tag = root.find("tag"); tag != root.end()) {
-        if (!tag->is_string() && !tag->is_number() && !tag->is_boolean()) return false;
-        RemoteConfig::GetInstance().userTag = tag->is_string() ? tag->get<std::string>() : tag->dump();
+/// The values of {"config": {...}, "tag": "..."}, read without the members' order, as the remote file is: a host's
+/// reply of very many keys then takes time in proportion to them. None for anything else.
+struct Configuration {
+    nlohmann::json config;
+    std::optional<std::string> tag;
+
+    static std::optional<Configuration> read(const std::string& text) {
+        auto root = nlohmann::json::parse(text, nullptr, false, true);
+        if (!root.is_object()) return std::nullopt;
+        const auto config = root.find("config");
+        if (config == root.end() || !config->is_object()) return std::nullopt;
+        Configuration read{std::move(*config), std::nullopt};
+        if (const auto tag = root.find("tag"); tag != root.end()) {
+            if (!tag->is_string() && !tag->is_number() && !tag->is_boolean()) return std::nullopt;
+            read.tag = tag->is_string() ? tag->get<std::string>() : tag->dump();
+        }
+        return read;
     }
-    RemoteSource::overlay(*config);
-    return true;
-}
+
+    /// Adds the values to the remote configuration; none is ever removed.
+    void apply() const {
+        if (tag) RemoteConfig::GetInstance().userTag = *tag;
+        RemoteSource::overlay(config);
+    }
+};
 
 /// The reply as a record; none for no reply or for rubbish.
 template <class Record>
@@ -52,6 +64,13 @@ std::optional<Record> readReply(const std::optional<std::string>& reply) try {
     return record;
 } catch (const ContentError&) {
     return std::nullopt;
+}
+
+/// `readReply` over as many frames as a large reply takes to read aside.
+template <class Record>
+Routine readReplyAside(const std::optional<std::string>& reply, std::optional<Record>& record) {
+    const Routine reading = backgroundWork(reply ? reply->size() : 0, [&] { record = readReply<Record>(reply); });
+    co_await reading;
 }
 
 struct SettingsContent {
@@ -78,7 +97,8 @@ void MarluneCore::onAwake() {
     if (_root.empty()) return readJson(_offerRulesJson.text(), _offerRules, _offerRulesJson.path());
 
     _queue.emplace(_root, Files::dataFolder() / "publisher-queue.json");
-    if (const auto stored = Files::read(configurationFile())) applyConfiguration(*stored);
+    if (const auto stored = Files::read(configurationFile()))
+        if (const auto configuration = Configuration::read(*stored)) configuration->apply();
     startTask(this, fetchConfiguration());
 }
 
@@ -119,13 +139,13 @@ void MarluneCore::send(std::string_view path, Document record) {
 
 Routine MarluneCore::ask(std::string path, Document record, std::optional<std::string>& reply) const {
     stamp(record);
-    const HttpRequest request = HttpRequest::postJson(_root + path, record.text(), {.timeout = answerTimeout});
+    HttpRequest request = HttpRequest::postJson(_root + path, record.text(), {.timeout = answerTimeout});
     const float deadline = Time::unscaledNow() + answerTimeout;
     do co_await nextFrame();
     while (!request.done() && Time::unscaledNow() < deadline);
 
     if (request.done() && request.response().ok())
-        reply = request.response().body;
+        reply = request.takeResponse().body;
     else
         Log::info("[Marlune] {} gave no answer: {}", path, request.done() ? request.response().error : "timed out");
 }
@@ -134,7 +154,15 @@ Routine MarluneCore::fetchConfiguration() {
     std::optional<std::string> reply;
     const Document record;
     co_await ask("/v3/config", record, reply);
-    if (reply && applyConfiguration(*reply)) Files::replace(configurationFile(), *reply);
+    if (!reply) co_return;
+    // A large reply is read and stored aside; only its values are added here.
+    std::optional<Configuration> configuration;
+    const Routine reading = backgroundWork(reply->size(), [&] { configuration = Configuration::read(*reply); });
+    co_await reading;
+    if (!configuration) co_return;
+    configuration->apply();
+    const Routine storing = backgroundWork(reply->size(), [&] { Files::replace(configurationFile(), *reply); });
+    co_await storing;
 }
 
 void MarluneCore::requestOffer(const OfferMetaData& snapshot, Marlune::OfferCallback callback) {
@@ -148,7 +176,7 @@ Routine MarluneCore::answerOffer(OfferMetaData snapshot, Marlune::OfferCallback 
         writeValue(record.writer(), snapshot);
         std::optional<std::string> reply;
         co_await ask("/v3/offer", record, reply);
-        offer = readReply<OfferData>(reply);
+        co_await readReplyAside(reply, offer);
     } else {
         co_await nextFrame();
         addCounters(snapshot);
@@ -172,8 +200,10 @@ Routine MarluneCore::fillSettingsView() {
         co_await ask("/v3/settings", record, reply);
     else
         co_await realSeconds(0.25f);
+    std::optional<SettingsContent> content;
+    co_await readReplyAside(reply, content);
     const bool isOnline = _queue || !Settings::getString("studioApiRoot").empty();
-    if (view) view->fill(readReply<SettingsContent>(reply).value_or(SettingsContent{}).text, isOnline, userId);
+    if (view) view->fill(content.value_or(SettingsContent{}).text, isOnline, userId);
 }
 
 } // namespace ys

@@ -11,9 +11,9 @@ namespace {
 /// With live logging and a silent host, every log line would hold a connection until its time-out.
 constexpr int maxRequestsInFlight = 64;
 
-void answer(const HttpResponse& response, const std::string& errorPrefix, const VelnoAPI::TextCallback& onError,
-            const VelnoAPI::TextCallback& onSuccess) {
-    if (response.ok() && onSuccess) onSuccess(response.body);
+void answer(HttpResponse response, const std::string& errorPrefix, const VelnoAPI::TextCallback& onError,
+            const VelnoAPI::ReplyCallback& onSuccess) {
+    if (response.ok() && onSuccess) onSuccess(std::move(response.body));
     if (!response.ok() && onError) onError(errorPrefix + "\n" + response.error);
 }
 
@@ -54,18 +54,18 @@ void VelnoAPI::upload(std::string_view path, const HttpFields& form, TextCallbac
 }
 
 Routine VelnoAPI::postRequest(std::string uri, HttpFields body, std::string token, TextCallback onError,
-                              TextCallback onSuccess) {
+                              ReplyCallback onSuccess) {
     HttpOptions options;
     options.headers.emplace_back("Authorization", "Bearer " + token);
-    const HttpRequest request = HttpRequest::postForm(uri, body, options);
+    HttpRequest request = HttpRequest::postForm(uri, body, options);
     while (!request.done()) co_await nextFrame();
-    answer(request.response(), "Post error: " + Http::masked(uri), onError, onSuccess);
+    answer(request.takeResponse(), "Post error: " + Http::masked(uri), onError, onSuccess);
 }
 
-Routine VelnoAPI::getRequest(std::string uri, TextCallback onError, TextCallback onSuccess) {
-    const HttpRequest request = HttpRequest::get(uri);
+Routine VelnoAPI::getRequest(std::string uri, TextCallback onError, ReplyCallback onSuccess) {
+    HttpRequest request = HttpRequest::get(uri);
     while (!request.done()) co_await nextFrame();
-    answer(request.response(), "Get error: " + Http::masked(uri), onError, onSuccess);
+    answer(request.takeResponse(), "Get error: " + Http::masked(uri), onError, onSuccess);
 }
 
 } // namespace ys
