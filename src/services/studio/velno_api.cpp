@@ -8,7 +8,8 @@ REGISTER(VelnoAPI);
 
 namespace {
 
-/// With live logging and a silent host, every log line would hold a connection until its time-out.
+/// With live logging and a silent host, every log line would hold a connection until its time-out; with a host that
+/// answers at length, every reply would wait to be read. Both count.
 constexpr int maxRequestsInFlight = 64;
 
 void answer(HttpResponse response, const std::string& errorPrefix, const VelnoAPI::TextCallback& onError,
@@ -37,7 +38,7 @@ void VelnoAPI::updateUserLogs(const std::string& userID, const std::string& devi
 
 void VelnoAPI::addLog(const std::string& userID, const std::string& deviceID, const std::string& logData,
                       const std::string& logType, TextCallback onSuccess, TextCallback onError) {
-    if (Http::pending() >= maxRequestsInFlight) {
+    if (Http::pending() + repliesBeingRead >= maxRequestsInFlight) {
         if (onError)
             onError("Post error: " + Http::masked(BASE_ULR + std::string(SAVE_LOG_URL)) +
                     "\ntoo many requests in flight");

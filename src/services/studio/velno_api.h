@@ -68,6 +68,7 @@ public:
                                      DataCallback<T> onSuccess) {
         VelnoAPIResponseDTO<T> envelope;
         std::string error;
+        const ReadingReply counted;
         const Routine reading = backgroundWork(response.size(), [&] { error = readEnvelope(uri, response, envelope); });
         co_await reading;
         deliver(error, envelope, onError, onSuccess);
@@ -78,6 +79,16 @@ public:
     static Routine getRequest(std::string uri, TextCallback onError, ReplyCallback onSuccess);
 
 private:
+    /// Counts a reply from its arrival until it is read: a reply that waits for reading holds its memory as one in
+    /// flight does.
+    struct ReadingReply {
+        ReadingReply() { ++repliesBeingRead; }
+        ~ReadingReply() { --repliesBeingRead; }
+        ReadingReply(const ReadingReply&) = delete;
+        ReadingReply& operator=(const ReadingReply&) = delete;
+    };
+    static inline int repliesBeingRead = 0;
+
     /// The error text of the reply, or none when `envelope` holds its data. Touches nothing else.
     template <class T>
     static std::string readEnvelope(const std::string& uri, const std::string& response,
