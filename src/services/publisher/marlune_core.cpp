@@ -29,10 +29,13 @@ std::filesystem::path configurationFile() {
     return Files::dataFolder() / "publisher-config.json";
 }
 
+/// The most keys of a configuration that one frame adds, about a millisecond's work.
+constexpr std::size_t keysPerFrame = 5000;
+
 /// The values of {"config": {...}, "tag": "..."}, read without the members' order, as the remote file is: a host's
 /// reply of very many keys then takes time in proportion to them. None for anything else.
 struct Configuration {
-    nlohmann::json config;
+    RemoteSource::Texts config;
     std::optional<std::string> tag;
 
     static std::optional<Configuration> read(const std::string& text) {
@@ -40,7 +43,7 @@ struct Configuration {
         if (!root.is_object()) return std::nullopt;
         const auto config = root.find("config");
         if (config == root.end() || !config->is_object()) return std::nullopt;
-        Configuration read{std::move(*config), std::nullopt};
+        Configuration read{RemoteSource::texts(*config), std::nullopt};
         if (const auto tag = root.find("tag"); tag != root.end()) {
             if (!tag->is_string() && !tag->is_number() && !tag->is_boolean()) return std::nullopt;
             read.tag = tag->is_string() ? tag->get<std::string>() : tag->dump();
@@ -49,9 +52,22 @@ struct Configuration {
     }
 
     /// Adds the values to the remote configuration; none is ever removed.
-    void apply() const {
+    void apply() { applyRest(config); }
+
+    /// `apply` at most `keysPerFrame` keys a frame, the tag with the last, so that no frame holds for very many.
+    Routine applyOverFrames() {
+        std::span<RemoteSource::Text> rest = config;
+        for (; rest.size() > keysPerFrame; rest = rest.subspan(keysPerFrame)) {
+            RemoteSource::overlay(rest.first(keysPerFrame));
+            co_await nextFrame();
+        }
+        applyRest(rest);
+    }
+
+private:
+    void applyRest(std::span<RemoteSource::Text> rest) {
         if (tag) RemoteConfig::GetInstance().userTag = *tag;
-        RemoteSource::overlay(config);
+        RemoteSource::overlay(rest);
     }
 };
 
@@ -98,7 +114,7 @@ void MarluneCore::onAwake() {
 
     _queue.emplace(_root, Files::dataFolder() / "publisher-queue.json");
     if (const auto stored = Files::read(configurationFile()))
-        if (const auto configuration = Configuration::read(*stored)) configuration->apply();
+        if (auto configuration = Configuration::read(*stored)) configuration->apply();
     startTask(this, fetchConfiguration());
 }
 
@@ -160,7 +176,8 @@ Routine MarluneCore::fetchConfiguration() {
     const Routine reading = backgroundWork(reply->size(), [&] { configuration = Configuration::read(*reply); });
     co_await reading;
     if (!configuration) co_return;
-    configuration->apply();
+    const Routine applying = configuration->applyOverFrames();
+    co_await applying;
     const Routine storing = backgroundWork(reply->size(), [&] { Files::replace(configurationFile(), *reply); });
     co_await storing;
 }
