@@ -1,12 +1,13 @@
 #include "platform/http.h"
 
+#include "platform/per_process.h"
+
 #include <algorithm>
 #include <condition_variable>
 #include <curl/curl.h>
 #include <map>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 namespace ys {
 namespace {
@@ -61,20 +62,12 @@ std::size_t receive(char* data, std::size_t, std::size_t size, void* target) {
 /// The main thread hands exchanges over and takes the finished ones back in `Http::poll`.
 class Network {
 public:
-    Network() : _multi(curl_multi_init()), _thread([this] { run(); }) { _thread.detach(); }
-
-    /// Made on first use and never freed: requests may outlive every other static. A child process of a fork has no
-    /// network thread, so it makes a network of its own.
-    static Network& instance() {
-        static Network* network = nullptr;
-        static pid_t process = 0;
-        if (!network || process != getpid()) {
-            if (!network) curl_global_init(CURL_GLOBAL_DEFAULT);
-            network = new Network;
-            process = getpid();
-        }
-        return *network;
+    Network() : _multi((curl_global_init(CURL_GLOBAL_DEFAULT), curl_multi_init())), _thread([this] { run(); }) {
+        _thread.detach();
     }
+
+    /// Requests may outlive every other static.
+    static Network& instance() { return perProcess<Network>(); }
 
     void add(std::shared_ptr<Exchange> exchange) {
         const std::lock_guard lock(_mutex);

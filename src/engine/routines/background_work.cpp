@@ -1,12 +1,13 @@
 #include "engine/routines/background_work.h"
 
+#include "platform/per_process.h"
+
 #include <condition_variable>
 #include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 
 namespace ys {
 namespace {
@@ -21,16 +22,8 @@ struct Job {
 /// once, reading them takes one core, and the main thread keeps its own.
 class Worker {
 public:
-    /// Never freed, as a job may outlive every other static. A child process of a fork has a worker of its own.
-    static Worker& instance() {
-        static Worker* worker = nullptr;
-        static pid_t process = 0;
-        if (!worker || process != getpid()) {
-            worker = new Worker;
-            process = getpid();
-        }
-        return *worker;
-    }
+    /// A job may outlive every other static.
+    static Worker& instance() { return perProcess<Worker>(); }
 
     void add(std::shared_ptr<Job> job) {
         const std::lock_guard lock(_mutex);
