@@ -61,14 +61,14 @@ TEST(Http, HugeRepliesCostTheThreadThatPollsNothingAndFail) {
     std::vector<HttpRequest> requests;
     for (int round = 0; round < 4; ++round)
         for (const char* path : {"/announced", "/chunked"}) requests.push_back(HttpRequest::get(server.url() + path));
-    std::chrono::nanoseconds polling{};
+    std::chrono::nanoseconds longest{};
     for (int frame = 0; frame < 10000 && Http::pending() > 0; ++frame) {
         const auto began = threadTime();
         Http::poll();
-        polling += threadTime() - began;
+        longest = std::max(longest, threadTime() - began);
         std::this_thread::sleep_for(1ms);
     }
-    EXPECT_LT(polling, 10ms) << "receiving belongs to no frame";
+    EXPECT_LT(longest, 2ms) << "receiving belongs to no frame";
     for (const auto& request : requests) {
         EXPECT_FALSE(request.response().ok()) << "a reply beyond the cap is no success";
         EXPECT_EQ(request.response().body, "");
