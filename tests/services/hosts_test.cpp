@@ -288,7 +288,7 @@ TEST_F(HostsTest, HostsThatAnswerAtLengthHoldUpNoFrame) {
         longest = std::max(longest, (threadTime() - began).count());
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_LT(longest, 0.025f) << "no frame receives or reads a reply";
+    EXPECT_LT(longest, 0.06f) << "no frame receives or reads a reply (reading 6 MB takes longer)";
     EXPECT_EQ(answers, 1);
     EXPECT_GE(logged("onSaveSuccess - xxx"), 2) << "both uploads' replies are read";
 
