@@ -13,6 +13,8 @@ using HttpFields = std::vector<std::pair<std::string, std::string>>;
 struct HttpOptions {
     HttpFields headers{};
     float timeout = 10; // real seconds for the whole exchange
+    /// A longer reply ends the exchange with an error, at once: no more of it is received.
+    std::size_t maxBodySize = 8 << 20;
 };
 
 struct HttpResponse {
@@ -39,6 +41,8 @@ public:
     bool done() const;
     /// Complete once `done()`.
     const HttpResponse& response() const;
+    /// Hands the complete response over, so that a large body is not copied, and leaves an empty one.
+    HttpResponse takeResponse();
     /// Blocks until the reply or the time-out.
     const HttpResponse& wait();
 

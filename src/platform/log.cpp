@@ -57,9 +57,17 @@ bool onStderr() {
     return deliveredOnStderr;
 }
 
+std::string_view excerpt(std::string_view text) {
+    if (text.size() <= maxMessageSize) return text;
+    std::size_t end = maxMessageSize;
+    // Back to the first byte of the character that would be cut; UTF-8's continuation bytes are 10xxxxxx.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80 && maxMessageSize - end < 3) --end;
+    return text.substr(0, end);
+}
+
 void write(LogType type, std::string_view message) {
     static auto& queue = *new std::vector<Record>;
-    queue.push_back({type, std::string(message), std::exchange(nextOnStderr, false)});
+    queue.push_back({type, std::string(excerpt(message)), std::exchange(nextOnStderr, false)});
     if (queue.size() > 1) return;
 
     for (std::size_t i = 0; i < queue.size() && i < maxChainedRecords; ++i) {

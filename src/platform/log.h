@@ -11,7 +11,15 @@ enum class LogType { Error, Assert, Warning, Log, Exception };
 
 namespace Log {
 
-/// Hands one record to every subscriber. What a subscriber logs in turn is delivered after that record.
+/// The longest message that a record keeps, in bytes; the rest is cut off before anything copies it.
+constexpr std::size_t maxMessageSize = 16 << 10;
+
+/// The start of `text` that a record keeps: at most `maxMessageSize` bytes, ending before a character that does not
+/// fit whole. Log outside text, such as a host's reply, through it, so that no copy of the whole is made.
+std::string_view excerpt(std::string_view text);
+
+/// Hands one record, its message cut to its excerpt, to every subscriber. What a subscriber logs in turn is delivered
+/// after that record.
 void write(LogType type, std::string_view message);
 
 template <class... Args>

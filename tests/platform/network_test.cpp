@@ -4,8 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <thread>
+
 namespace ys {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// The processor time of the calling thread so far: what a frame would spend, however loaded the machine.
+std::chrono::nanoseconds threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 TEST(Http, PostsAFormWithItsHeaders) {
     LoopbackServer server;
@@ -39,6 +51,45 @@ TEST(Http, EveryFailureEndsWithAnError) {
         auto request = HttpRequest::get(url, options);
         EXPECT_FALSE(request.wait().ok()) << url;
         EXPECT_EQ(request.response().status, status) << url;
+    }
+}
+
+TEST(Http, HugeRepliesCostTheThreadThatPollsNothingAndFail) {
+    LoopbackServer server;
+    server.stream("/announced", std::string(32 << 20, 'x'), false);
+    server.stream("/chunked", std::string(32 << 20, 'x'), true);
+    std::vector<HttpRequest> requests;
+    for (int round = 0; round < 4; ++round)
+        for (const char* path : {"/announced", "/chunked"}) requests.push_back(HttpRequest::get(server.url() + path));
+    std::chrono::nanoseconds longest{};
+    for (int frame = 0; frame < 10000 && Http::pending() > 0; ++frame) {
+        const auto began = threadTime();
+        Http::poll();
+        longest = std::max(longest, threadTime() - began);
+        std::this_thread::sleep_for(1ms);
+    }
+    EXPECT_LT(longest, 2ms) << "receiving belongs to no frame";
+    for (const auto& request : requests) {
+        EXPECT_FALSE(request.response().ok()) << "a reply beyond the cap is no success";
+        EXPECT_EQ(request.response().body, "");
+    }
+}
+
+TEST(Http, AReplyUpToItsCapArrivesWholeAndOneByteMoreFails) {
+    constexpr std::size_t cap = 1 << 20;
+    const std::tuple<std::size_t, bool, bool> cases[] = {
+        {cap, false, true},
+        {cap, true, true},
+        {cap + 1, false, false},
+        {cap + 1, true, false},
+    };
+    for (const auto& [size, chunked, fits] : cases) {
+        LoopbackServer server;
+        server.stream("/reply", std::string(size, 'y'), chunked);
+        auto request = HttpRequest::get(server.url() + "/reply", {.maxBodySize = cap});
+        const HttpResponse& response = request.wait();
+        EXPECT_EQ(response.ok(), fits) << size << (chunked ? " in chunks" : "");
+        EXPECT_EQ(response.body.size(), fits ? size : 0) << size << (chunked ? " in chunks" : "");
     }
 }
 

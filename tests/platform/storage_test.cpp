@@ -109,6 +109,22 @@ TEST(LogRecord, WritesEveryControlCharacterAsAnEscape) {
         EXPECT_EQ(logRecord(LogType::Log, message), "[Log] " + std::string(shown));
 }
 
+// What is cut off is never part of a character, so that a line still makes valid JSON for the studio.
+TEST(LogRecord, AMessageKeepsItsStartUpToWholeCharacters) {
+    const std::size_t limit = Log::maxMessageSize;
+    const std::string filler(limit - 2, 'a');
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"short", 5},
+        {std::string(limit, 'a'), limit},
+        {std::string(limit + 1, 'a'), limit},
+        {filler + "\xc3\xa9" + "b", limit},           // é ends at the limit
+        {filler + "a\xc3\xa9", limit - 1},            // é would be cut in two
+        {filler + "\xf0\x9f\x8e\xaf", limit - 2},     // a character of four bytes
+        {filler + std::string(8, '\x80'), limit - 3}, // no character starts near the limit: at most three go
+    };
+    for (const auto& [message, kept] : cases) EXPECT_EQ(Log::excerpt(message), message.substr(0, kept)) << kept;
+}
+
 TEST(Cipher, MatchesTheStandardAndRefusesDamage) {
     const std::string key = "0123456789abcdef";
     const std::string sealed = aesEncrypt(key, "{\"level\":3}");

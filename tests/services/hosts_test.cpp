@@ -8,9 +8,18 @@
 #include "support/run_fixture.h"
 
 #include <chrono>
+#include <ctime>
+#include <thread>
 
 namespace ys {
 namespace {
+
+/// The processor time of the calling thread so far: what a frame spends, however loaded the machine.
+std::chrono::duration<float> threadTime() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
 
 class HostsTest : public RunTest {
 protected:
@@ -255,6 +264,42 @@ TEST_F(HostsTest, LiveLoggingDoesNotFeedOnItself) {
         EXPECT_EQ(request.fields.at("logData").find("onSave"), std::string::npos);
     }
     EXPECT_EQ(needles, 1);
+}
+
+TEST_F(HostsTest, HostsThatAnswerAtLengthHoldUpNoFrame) {
+    setting("publisherApiRoot", server.url());
+    setting("studioApiRoot", server.url());
+    remote("console_log_enabled_boolean", "true");
+    boot();
+    waitForMenu();
+    finishRequests();
+    const std::string data(6 << 20, 'x');
+    for (const auto path : {"/v3/offer", "/user/saveData", "/user/addLog"})
+        server.reply(path, R"({"errorCode": 0, "data": ")" + data + R"("})");
+    int answers = 0;
+    Marlune::IsOfferEligibleToShow({}, [&](const std::optional<OfferData>&) { ++answers; });
+    VelnoAnalytics::instance()->updateSave();
+    Log::info("needle");
+    float longest = 0;
+    for (int frame = 0; frame < 3000 && (answers == 0 || logged("onSaveSuccess") < 2); ++frame) {
+        const auto began = threadTime();
+        Http::poll();
+        step();
+        longest = std::max(longest, (threadTime() - began).count());
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_LT(longest, 0.06f) << "no frame receives or reads a reply (reading 6 MB takes longer)";
+    EXPECT_EQ(answers, 1);
+    EXPECT_GE(logged("onSaveSuccess - xxx"), 2) << "both uploads' replies are read";
+
+    server.reply("/user/saveLogs", R"({"errorCode": 0, "data": "kept"})");
+    LogManager::instance()->SendLastLogs();
+    finishRequests();
+    const auto sent = requestsTo("/user/saveLogs");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string& lines = sent[0].fields.at("logData");
+    EXPECT_NE(lines.find(std::string(Log::maxMessageSize / 2, 'x')), lines.npos);
+    EXPECT_EQ(lines.find(std::string(Log::maxMessageSize, 'x')), lines.npos) << "a line keeps an excerpt of a reply";
 }
 
 } // namespace

@@ -10,7 +10,27 @@ struct LoopbackServer::Data {
         std::string body;
         bool stalls = false;
         std::chrono::milliseconds delay{};
+        std::shared_ptr<const std::string> streamed;
+        bool chunked = false;
     };
+
+    /// Hands the body to the library a piece at a time, as it can send them.
+    static void send(const std::shared_ptr<const std::string>& body, bool chunked, httplib::Response& response) {
+        static constexpr std::size_t piece = 1 << 16;
+        const auto write = [body](std::size_t offset, httplib::DataSink& sink) {
+            if (offset >= body->size()) {
+                sink.done();
+                return true;
+            }
+            return sink.write(body->data() + offset, std::min(piece, body->size() - offset));
+        };
+        if (chunked)
+            response.set_chunked_content_provider("application/json", write);
+        else
+            response.set_content_provider(
+                body->size(), "application/json",
+                [write](std::size_t offset, std::size_t, httplib::DataSink& sink) { return write(offset, sink); });
+    }
 
     void serve(const httplib::Request& request, std::string body, httplib::Response& response) {
         httplib::Params fields = request.params;
@@ -25,7 +45,10 @@ struct LoopbackServer::Data {
         if (reply.stalls) closed.wait(lock, [this] { return closing; });
         closed.wait_for(lock, reply.delay, [this] { return closing; });
         response.status = reply.status;
-        response.set_content(reply.body, "application/json");
+        if (reply.streamed)
+            send(reply.streamed, reply.chunked, response);
+        else
+            response.set_content(reply.body, "application/json");
     }
 
     httplib::Server server;
@@ -78,6 +101,12 @@ std::string LoopbackServer::url() const {
 void LoopbackServer::reply(const std::string& path, std::string body, int status) {
     const std::lock_guard lock(_data->mutex);
     _data->replies[path] = {status, std::move(body)};
+}
+
+void LoopbackServer::stream(const std::string& path, std::string body, bool chunked) {
+    const std::lock_guard lock(_data->mutex);
+    _data->replies[path] = {
+        .status = 200, .streamed = std::make_shared<const std::string>(std::move(body)), .chunked = chunked};
 }
 
 void LoopbackServer::stall(const std::string& path) {

@@ -24,6 +24,9 @@ public:
     /// "http://127.0.0.1:port", without a slash at the end.
     std::string url() const;
     void reply(const std::string& path, std::string body, int status = 200);
+    /// Like `reply`, but the body is sent a piece at a time without being copied: with its length announced, or in
+    /// chunks of a length that the client learns only at their end.
+    void stream(const std::string& path, std::string body, bool chunked);
     /// Requests for this path get no answer for as long as the server lives.
     void stall(const std::string& path);
     /// Requests for this path get their reply only after `wait`. Call it after `reply`.

@@ -30,6 +30,11 @@ struct ServerTime::Clock : System {
 
 namespace {
 
+/// The reply is one number: a longer one is refused while it arrives, so that reading it costs no frame.
+HttpOptions timeRequest() {
+    return {.maxBodySize = 4 << 10};
+}
+
 struct TimeResponseData {
     std::int64_t time = 0;
 
@@ -59,7 +64,7 @@ DateTime ServerTime::nowOrDeviceTime() {
 void ServerTime::Refresh() {
     const std::string url = API_TIME_URL();
     if (url.empty()) return errorCase();
-    clock().asked = HttpRequest::get(url);
+    clock().asked = HttpRequest::get(url, timeRequest());
 }
 
 void ServerTime::errorCase() {
@@ -75,7 +80,7 @@ void ServerTime::onStart() {
 }
 
 Routine ServerTime::request() {
-    const HttpRequest reply = HttpRequest::get(API_TIME_URL());
+    const HttpRequest reply = HttpRequest::get(API_TIME_URL(), timeRequest());
     while (!reply.done()) co_await nextFrame();
     accept(reply.response());
 }

@@ -2,6 +2,7 @@
 
 #include "engine/content/fields.h"
 #include "engine/core/time.h"
+#include "engine/routines/background_work.h"
 #include "framework/remote/remote_config.h"
 #include "platform/device_clock.h"
 #include "platform/files.h"
@@ -26,17 +27,45 @@ std::filesystem::path configurationFile() {
     return Files::dataFolder() / "publisher-config.json";
 }
 
-/// Adds the values of {"config": {...}, "tag": "..."} to the remote configuration; none is ever removed.
-bool applyConfiguration(const std::string& text) try {
-    const Document document = Document::parse(text, "configuration", Strictness::Lenient);
-    const Reader root = document.root();
-    if (!root["config"].isObject()) return false;
-    if (root.has("tag")) RemoteConfig::GetInstance().userTag = root["tag"].asText();
-    RemoteSource::overlay(root["config"].json());
-    return true;
-} catch (const ContentError&) {
-    return false;
-}
+/// The most keys of a configuration that one frame adds, about a millisecond's work.
+constexpr std::size_t keysPerFrame = 5000;
+
+/// The values of {"config": {...}, "tag": "..."}, read on any thread in time in proportion to their keys. None for
+/// anything else.
+struct Configuration {
+    RemoteSource::Texts config;
+    std::optional<std::string> tag;
+
+    static std::optional<Configuration> read(const std::string& text) try {
+        const Document document = Document::parse(text, "configuration", Strictness::Lenient);
+        const Reader root = document.root();
+        if (!root["config"].isObject()) return std::nullopt;
+        Configuration read{RemoteSource::texts(root["config"].json()), std::nullopt};
+        if (root.has("tag")) read.tag = root["tag"].asText();
+        return read;
+    } catch (const ContentError&) {
+        return std::nullopt;
+    }
+
+    /// Adds the values to the remote configuration; none is ever removed.
+    void apply() { applyRest(config); }
+
+    /// `apply` at most `keysPerFrame` keys a frame, the tag with the last, so that no frame holds for very many.
+    Routine applyOverFrames() {
+        std::span<RemoteSource::Text> rest = config;
+        for (; rest.size() > keysPerFrame; rest = rest.subspan(keysPerFrame)) {
+            RemoteSource::overlay(rest.first(keysPerFrame));
+            co_await nextFrame();
+        }
+        applyRest(rest);
+    }
+
+private:
+    void applyRest(std::span<RemoteSource::Text> rest) {
+        if (tag) RemoteConfig::GetInstance().userTag = *tag;
+        RemoteSource::overlay(rest);
+    }
+};
 
 /// The reply as a record; none for no reply or for rubbish.
 template <class Record>
@@ -47,6 +76,13 @@ std::optional<Record> readReply(const std::optional<std::string>& reply) try {
     return record;
 } catch (const ContentError&) {
     return std::nullopt;
+}
+
+/// `readReply` over as many frames as a large reply takes to read aside.
+template <class Record>
+Routine readReplyAside(const std::optional<std::string>& reply, std::optional<Record>& record) {
+    const Routine reading = backgroundWork(reply ? reply->size() : 0, [&] { record = readReply<Record>(reply); });
+    co_await reading;
 }
 
 struct SettingsContent {
@@ -73,7 +109,8 @@ void MarluneCore::onAwake() {
     if (_root.empty()) return readJson(_offerRulesJson.text(), _offerRules, _offerRulesJson.path());
 
     _queue.emplace(_root, Files::dataFolder() / "publisher-queue.json");
-    if (const auto stored = Files::read(configurationFile())) applyConfiguration(*stored);
+    if (const auto stored = Files::read(configurationFile()))
+        if (auto configuration = Configuration::read(*stored)) configuration->apply();
     startTask(this, fetchConfiguration());
 }
 
@@ -114,13 +151,13 @@ void MarluneCore::send(std::string_view path, Document record) {
 
 Routine MarluneCore::ask(std::string path, Document record, std::optional<std::string>& reply) const {
     stamp(record);
-    const HttpRequest request = HttpRequest::postJson(_root + path, record.text(), {.timeout = answerTimeout});
+    HttpRequest request = HttpRequest::postJson(_root + path, record.text(), {.timeout = answerTimeout});
     const float deadline = Time::unscaledNow() + answerTimeout;
     do co_await nextFrame();
     while (!request.done() && Time::unscaledNow() < deadline);
 
     if (request.done() && request.response().ok())
-        reply = request.response().body;
+        reply = request.takeResponse().body;
     else
         Log::info("[Marlune] {} gave no answer: {}", path, request.done() ? request.response().error : "timed out");
 }
@@ -129,7 +166,16 @@ Routine MarluneCore::fetchConfiguration() {
     std::optional<std::string> reply;
     const Document record;
     co_await ask("/v3/config", record, reply);
-    if (reply && applyConfiguration(*reply)) Files::replace(configurationFile(), *reply);
+    if (!reply) co_return;
+    // A large reply is read and stored aside; only its values are added here.
+    std::optional<Configuration> configuration;
+    const Routine reading = backgroundWork(reply->size(), [&] { configuration = Configuration::read(*reply); });
+    co_await reading;
+    if (!configuration) co_return;
+    const Routine applying = configuration->applyOverFrames();
+    co_await applying;
+    const Routine storing = backgroundWork(reply->size(), [&] { Files::replace(configurationFile(), *reply); });
+    co_await storing;
 }
 
 void MarluneCore::requestOffer(const OfferMetaData& snapshot, Marlune::OfferCallback callback) {
@@ -143,7 +189,7 @@ Routine MarluneCore::answerOffer(OfferMetaData snapshot, Marlune::OfferCallback 
         writeValue(record.writer(), snapshot);
         std::optional<std::string> reply;
         co_await ask("/v3/offer", record, reply);
-        offer = readReply<OfferData>(reply);
+        co_await readReplyAside(reply, offer);
     } else {
         co_await nextFrame();
         addCounters(snapshot);
@@ -167,8 +213,10 @@ Routine MarluneCore::fillSettingsView() {
         co_await ask("/v3/settings", record, reply);
     else
         co_await realSeconds(0.25f);
+    std::optional<SettingsContent> content;
+    co_await readReplyAside(reply, content);
     const bool isOnline = _queue || !Settings::getString("studioApiRoot").empty();
-    if (view) view->fill(readReply<SettingsContent>(reply).value_or(SettingsContent{}).text, isOnline, userId);
+    if (view) view->fill(content.value_or(SettingsContent{}).text, isOnline, userId);
 }
 
 } // namespace ys

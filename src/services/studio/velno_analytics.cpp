@@ -12,11 +12,11 @@ REGISTER(VelnoAnalytics);
 namespace {
 
 void onSaveSuccess(const std::string& response) {
-    Log::info("[VelnoAnalytics]: onSaveSuccess - {}", response);
+    Log::info("[VelnoAnalytics]: onSaveSuccess - {}", Log::excerpt(response));
 }
 
 void onSaveFail(const std::string& response) {
-    Log::info("[VelnoAnalytics]: onSaveFail - {}", response);
+    Log::info("[VelnoAnalytics]: onSaveFail - {}", Log::excerpt(response));
 }
 
 } // namespace

@@ -8,12 +8,13 @@ REGISTER(VelnoAPI);
 
 namespace {
 
-/// With live logging and a silent host, every log line would hold a connection until its time-out.
+/// With live logging and a silent host, every log line would hold a connection until its time-out; with a host that
+/// answers at length, every reply would wait to be read. Both count.
 constexpr int maxRequestsInFlight = 64;
 
-void answer(const HttpResponse& response, const std::string& errorPrefix, const VelnoAPI::TextCallback& onError,
-            const VelnoAPI::TextCallback& onSuccess) {
-    if (response.ok() && onSuccess) onSuccess(response.body);
+void answer(HttpResponse response, const std::string& errorPrefix, const VelnoAPI::TextCallback& onError,
+            const VelnoAPI::ReplyCallback& onSuccess) {
+    if (response.ok() && onSuccess) onSuccess(std::move(response.body));
     if (!response.ok() && onError) onError(errorPrefix + "\n" + response.error);
 }
 
@@ -37,7 +38,7 @@ void VelnoAPI::updateUserLogs(const std::string& userID, const std::string& devi
 
 void VelnoAPI::addLog(const std::string& userID, const std::string& deviceID, const std::string& logData,
                       const std::string& logType, TextCallback onSuccess, TextCallback onError) {
-    if (Http::pending() >= maxRequestsInFlight) {
+    if (Http::pending() + repliesBeingRead >= maxRequestsInFlight) {
         if (onError)
             onError("Post error: " + Http::masked(BASE_ULR + std::string(SAVE_LOG_URL)) +
                     "\ntoo many requests in flight");
@@ -54,18 +55,18 @@ void VelnoAPI::upload(std::string_view path, const HttpFields& form, TextCallbac
 }
 
 Routine VelnoAPI::postRequest(std::string uri, HttpFields body, std::string token, TextCallback onError,
-                              TextCallback onSuccess) {
+                              ReplyCallback onSuccess) {
     HttpOptions options;
     options.headers.emplace_back("Authorization", "Bearer " + token);
-    const HttpRequest request = HttpRequest::postForm(uri, body, options);
+    HttpRequest request = HttpRequest::postForm(uri, body, options);
     while (!request.done()) co_await nextFrame();
-    answer(request.response(), "Post error: " + Http::masked(uri), onError, onSuccess);
+    answer(request.takeResponse(), "Post error: " + Http::masked(uri), onError, onSuccess);
 }
 
-Routine VelnoAPI::getRequest(std::string uri, TextCallback onError, TextCallback onSuccess) {
-    const HttpRequest request = HttpRequest::get(uri);
+Routine VelnoAPI::getRequest(std::string uri, TextCallback onError, ReplyCallback onSuccess) {
+    HttpRequest request = HttpRequest::get(uri);
     while (!request.done()) co_await nextFrame();
-    answer(request.response(), "Get error: " + Http::masked(uri), onError, onSuccess);
+    answer(request.takeResponse(), "Get error: " + Http::masked(uri), onError, onSuccess);
 }
 
 } // namespace ys
