@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include <limits>
+#include <optional>
 
 namespace ys {
 namespace {
@@ -49,6 +50,15 @@ std::vector<WrongValue> wrongFor(const SaveJson& saved) {
         if (!sameType(value.value, saved) && !(value.value.is_null() && (saved.is_array() || saved.is_object())))
             wrong.push_back(value);
     return wrong;
+}
+
+/// What the save's reader makes of `wrong` where `saved` stands, when it converts one to the other: a flag where a
+/// number stands, a number where a flag stands, a number or a flag where a text stands. Such a value fits.
+std::optional<SaveJson> converted(const SaveJson& saved, const SaveJson& wrong) {
+    if (saved.is_number() && wrong.is_boolean()) return SaveJson(wrong.get<bool>() ? 1 : 0);
+    if (saved.is_boolean() && wrong.is_number()) return SaveJson(wrong.get<double>() != 0);
+    if (saved.is_string() && (wrong.is_number() || wrong.is_boolean())) return SaveJson(wrong.dump());
+    return std::nullopt;
 }
 
 /// The object with `key` first, holding `value`.
@@ -126,9 +136,14 @@ private:
     void addField(const std::string& record, const std::string& field, const SaveJson& value) {
         const SaveJson& fields = _save[record];
         const Reference absent = referenceWith("without " + reached(record, field), record, without(fields, field));
-        for (const WrongValue& wrong : wrongFor(value))
+        for (const WrongValue& wrong : wrongFor(value)) {
+            std::vector<Reference> held = {absent};
+            if (const auto fitted = converted(value, wrong.value))
+                held.push_back(referenceWith(fmt::format("{} at {}", reached(record, field), fitted->dump()), record,
+                                             withFirst(fields, field, *fitted)));
             add(fmt::format("saved {} first and {}", reached(record, field), wrong.kind),
-                savedWith(record, withFirst(fields, field, wrong.value)), {absent});
+                savedWith(record, withFirst(fields, field, wrong.value)), std::move(held));
+        }
         const auto bits = _wholeNumbers.find(record);
         if (bits == _wholeNumbers.end() || !bits->contains(field)) return;
         const Limits limits = limitsOf(bits->at(field).get<int>() > 32);
@@ -155,18 +170,27 @@ private:
             changed[0] = row;
             return withRows(changed);
         };
-        for (const WrongValue& wrong : wrongFor(rows[0]))
-            if (!wrong.value.is_null())
-                add(fmt::format("saved {} first and {}", where, wrong.kind), savedWith(record, rowAs(wrong.value)),
-                    {rowLeftOut});
+        for (const WrongValue& wrong : wrongFor(rows[0])) {
+            if (wrong.value.is_null()) continue;
+            std::vector<Reference> held = {rowLeftOut};
+            if (const auto fitted = converted(rows[0], wrong.value))
+                held.push_back(referenceWith(fmt::format("{} at {}", where, fitted->dump()), record, rowAs(*fitted)));
+            add(fmt::format("saved {} first and {}", where, wrong.kind), savedWith(record, rowAs(wrong.value)),
+                std::move(held));
+        }
         if (!rows[0].is_object()) return;
         for (const auto& [field, value] : rows[0].items()) {
             const std::string at = where + "/" + field;
             // A row with a field that does not fit may be left out, or keep a new row's value there.
             const Reference absent = referenceWith("without " + at, record, rowAs(without(rows[0], field)));
-            for (const WrongValue& wrong : wrongFor(value))
+            for (const WrongValue& wrong : wrongFor(value)) {
+                std::vector<Reference> held = {rowLeftOut, absent};
+                if (const auto fitted = converted(value, wrong.value))
+                    held.push_back(referenceWith(fmt::format("{} at {}", at, fitted->dump()), record,
+                                                 rowAs(withFirst(rows[0], field, *fitted))));
                 add(fmt::format("saved {} first and {}", at, wrong.kind),
-                    savedWith(record, rowAs(withFirst(rows[0], field, wrong.value))), {rowLeftOut, absent});
+                    savedWith(record, rowAs(withFirst(rows[0], field, wrong.value))), std::move(held));
+            }
             if (!value.is_number_integer()) continue;
             // The row's types are not known here: beyond every whole-number type, it reads as the limit of its own.
             // A field that does not take numbers (an enumeration) may keep its value, or cost its row.
@@ -282,11 +306,15 @@ void addUnreadableCases(std::vector<Case>& cases) {
     const auto rewriting = [](std::function<std::string(const std::string&)> change) {
         return [change](const fs::path& data) { Files::replace(savePath(data), change(*Files::read(savePath(data)))); };
     };
+    for (const std::string text : {"", "[]", "42", "\"save\"", "{\"DataSO\":", "\xff\xfe{"})
+        add(fmt::format("save holds '{}'", text), [text](const fs::path& data) { writeSave(data, text); });
     for (const double share : {0.0, 0.01, 0.5, 0.99})
         add(fmt::format("save cut to {}%", share * 100), rewriting([share](auto& bytes) { return cut(bytes, share); }));
     add("save without its last character", rewriting([](auto& bytes) { return bytes.substr(0, bytes.size() - 1); }));
-    add("save's text without its last character",
-        [](const fs::path& data) { writeSave(data, readPlainSave(data).substr(0, readPlainSave(data).size() - 1)); });
+    add("save's text without its last character", [](const fs::path& data) {
+        const std::string text = readPlainSave(data);
+        writeSave(data, text.substr(0, text.size() - 1));
+    });
     add("save's text cut to 50%", [](const fs::path& data) { writeSave(data, cut(readPlainSave(data), 0.5)); });
     for (const unsigned seed : {1u, 2u, 3u})
         add(fmt::format("save garbled ({})", seed), rewriting([seed](auto& bytes) { return garbled(bytes, seed); }));

@@ -16,8 +16,8 @@ SaveJson heldRecords();
 void addFieldCases(const SaveJson& save, const SaveJson& wholeNumbers, int sample, std::vector<Case>& cases);
 /// Each record of `save` a list, a number, or holding values of the wrong kind: the other records must load whole.
 void addRecordCases(const SaveJson& save, std::vector<Case>& cases);
-/// The save file cut, with bits flipped, or nested too deeply, so that it can no longer be read: the launch must load
-/// the last good save that the store keeps beside it.
+/// The save file cut, with bits flipped, nested too deeply or holding no JSON object, so that it can no longer be read:
+/// the launch must load the last good save that the store keeps beside it.
 void addUnreadableCases(std::vector<Case>& cases);
 
 /// Each value of `got` that is not as in `wanted`, by its place: "/Record/field 1 in place of 4".

@@ -149,7 +149,8 @@ void addLimitCases(const Request& request, std::vector<Case>& cases) {
 }
 
 void addSaveCases(std::vector<Case>& cases) {
-    for (const std::string text : {"", "null", "[]", "42", "\"save\"", "{}", "{\"DataSO\":", "\xff\xfe{"})
+    // A save that holds no records; one that cannot be read back is among the judged cases.
+    for (const std::string text : {"null", "{}"})
         cases.push_back(
             {fmt::format("save holds '{}'", text), true, {}, [text](const fs::path& data) { writeSave(data, text); }});
     // Each record of a real save, and each value in it, of the wrong kind.
