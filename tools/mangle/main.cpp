@@ -339,6 +339,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(parser, argc, argv);
 
     request.scratch = fs::temp_directory_path() / fmt::format("yearshot-mangle-{}", getpid());
+    // Every launch after the first starts at one device time, an hour after the levels were played, so that what boot
+    // derives from the clock is the same in a damaged launch and in the launches that it is measured against.
     request.clock = std::chrono::duration_cast<std::chrono::milliseconds>(
                         std::chrono::system_clock::now().time_since_epoch() + std::chrono::hours(1))
                         .count();
