@@ -112,5 +112,38 @@ TEST_F(Driver, ABadCommandAnswersAnErrorAndChangesNothing) {
     EXPECT_EQ(command(R"({"do":"state"})").root()["frame"].asInt(), 0);
 }
 
+TEST_F(Driver, ATouchOffTheScreenOrOfNoFingerAnswersAnErrorAndReachesNothing) {
+    using namespace std::literals;
+    const std::string before = command(R"({"do":"state"})").text();
+    for (const std::string_view line : {
+             R"({"do":"tap","x":1e30,"y":1e30})"sv,
+             R"({"do":"tap","x":-1e9,"y":5})"sv,
+             R"({"do":"tap","x":1080.5,"y":5})"sv,
+             R"({"do":"tap","x":5,"y":1921})"sv, // the 540x960 window makes the screen 1920 high
+             R"({"do":"touch","phase":"down","x":5,"y":-0.5})"sv,
+             R"({"do":"touch","phase":"move","x":5,"y":5,"finger":3})"sv,
+             R"({"do":"touch","phase":"up","x":5,"y":5})"sv,
+             R"({"do":"touch","phase":"down","x":5,"y":5,"finger":10})"sv,
+             R"({"do":"touch","phase":"down","x":5,"y":5,"finger":2147483647})"sv,
+             "{\"do\":\"tap\",\"x\":5,\"y\":5}\0junk"sv,
+             "{\"do\":\"state\"}\0"sv,
+         }) {
+        const Document reply = command(line);
+        EXPECT_TRUE(reply.text().starts_with(R"({"error":)")) << line << " answered " << reply.text();
+    }
+    EXPECT_EQ(command(R"({"do":"state"})").text(), before);
+    step();
+    EXPECT_EQ(findObject<InputProbe>()->seen, "");
+
+    // The edges belong to the screen, whose height follows the window.
+    options.size = {540, 1260};
+    boot("Probe");
+    for (const char* line : {R"({"do":"touch","phase":"down","x":1080,"y":2520,"finger":9})", R"({"do":"step"})",
+                             R"({"do":"touch","phase":"move","x":0,"y":0,"finger":9})", R"({"do":"step"})",
+                             R"({"do":"touch","phase":"up","x":0,"y":0,"finger":9})", R"({"do":"step"})"})
+        ASSERT_FALSE(command(line).root().has("error")) << line;
+    EXPECT_EQ(findObject<InputProbe>()->seen, "Began 1080,0;Moved 0,2520;Ended 0,2520;");
+}
+
 } // namespace
 } // namespace ys

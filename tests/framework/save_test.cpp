@@ -8,6 +8,7 @@
 #include "platform/date.h"
 #include "platform/files.h"
 #include "platform/settings.h"
+#include "progress/records/inventory_so.h"
 #include "run/levels/data_so.h"
 #include "support/engine_fixture.h"
 #include "support/game_fixture.h"
@@ -17,6 +18,7 @@
 
 #include <chrono>
 #include <future>
+#include <limits>
 #include <thread>
 
 namespace ys {
@@ -203,7 +205,7 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndTheGameGoesOn) {
     std::string suffix;
     for (const std::string& text : {std::string("not Base64!"), Database::EncryptString("fedcba9876543210", "{}"),
                                     Database::EncryptString(key, "[1]"), Database::EncryptString(key, "{\"Da"),
-                                    Database::EncryptString(key, R"({"DataSO":{"level":[]}})")}) {
+                                    Database::EncryptString(key, R"({"DataSO":[]})")}) {
         Files::replace(file, text);
         Database::instance()->Load();
         EXPECT_NE(log.takeProblems().find("Error deserializing save data, couldn't load!"), std::string::npos);
@@ -243,6 +245,12 @@ TEST_F(SaveTest, RetiredInventoryMembersBecomeItems) {
     EXPECT_EQ(migrated(R"("skipIt": 3, "boughtNoAds": true)"), "no_ads:-1 skipit:3 ");
     EXPECT_EQ(migrated(R"("skipIt": 5, "unlimitedSkipIt": true, "unlimitedDoubleGun": true)"),
               "double_gun:-1 skipit:-1 ");
+    // A member that does not fit counts as absent and costs the others nothing.
+    EXPECT_EQ(migrated(R"("skipIt": "many", "boughtNoAds": true)"), "no_ads:-1 ");
+    EXPECT_EQ(migrated(R"("boughtNoAds": {"a": 1}, "skipIt": 2)"), "skipit:2 ");
+    EXPECT_EQ(log.count("[InventoryMigrationV1::Migrate] savegame.sdata: VelnoCore.InventorySO.skipIt: expected a "
+                        "number; the field keeps its value"),
+              1);
 }
 
 TEST_F(SaveTest, ASaveThatMayNotBeReadIsSaidSoAndNeitherSetAsideNorWrittenOver) {
@@ -286,10 +294,155 @@ TEST_F(SaveTest, ALevelCounterBelowZeroIsReadAsTheTutorials) {
     EXPECT_EQ(data->level, 0);
     EXPECT_EQ(data->stageLevel, 4);
 
-    store(R"({"DataSO":{"level":-5,"version":1e30}})"); // the record ends with a value that does not fit
+    store(R"({"DataSO":{"level":-5,"version":[]}})"); // the record ends with a value that does not fit
     Database::instance()->Load();
-    EXPECT_NE(log.takeProblems(), "");
+    EXPECT_EQ(log.count("DataSO.version: expected a number"), 1);
     EXPECT_EQ(data->level, 0);
+}
+
+class DamagedValues : public SaveTest {
+protected:
+    DamagedValues() { spawn(R"({"Database": {"_saveData": ["records/data", "records/inventory"]}})"); }
+    /// Loads the save, and gives how many of the log records that the load wrote contain `text`.
+    void load(const std::string& json) {
+        store(json);
+        loggedFrom = log.records().size();
+        Database::instance()->Load();
+    }
+    int logged(std::string_view text) const {
+        return int(std::count_if(log.records().begin() + loggedFrom, log.records().end(),
+                                 [&](const auto& record) { return record.message.find(text) != std::string::npos; }));
+    }
+
+    std::size_t loggedFrom = 0;
+
+    Handle<InventorySO> inventory = loadAsset<InventorySO>("records/inventory");
+};
+
+TEST_F(DamagedValues, AValueThatDoesNotFitCostsOnlyItself) {
+    for (const std::string money : {R"("lots")", R"({"x": 1})", "[1, 2]"}) {
+        inventory->reset();
+        inventory->money = 5;
+        load(R"({"VelnoCore.InventorySO": {"money": )" + money + R"(, "upgradeFireRateLevel": 9, "gloveProgress": 100,
+            "leagueID": 2, "magazineLevel": 9223372036854775807, "openedPopupDatas": [{"popupType": 1,
+            "openedLevel": 12}, "junk", {"popupType": 7, "openedLevel": 3}], "battlePassSaveDataList": [{"passId": 3,
+            "passScore": [], "passLevel": 5, "claimedFreeRewardList": [1, "two", 3]}], "bossGateLevel": 4},
+            "DataSO": {"level": 6}})");
+        SCOPED_TRACE(money);
+        EXPECT_EQ(inventory->money, 5);
+        EXPECT_EQ(inventory->upgradeFireRateLevel, 9);
+        EXPECT_EQ(inventory->gloveProgress, 100);
+        EXPECT_EQ(inventory->leagueID, 2);
+        EXPECT_EQ(inventory->magazineLevel, std::numeric_limits<int>::max());
+        ASSERT_EQ(inventory->openedPopupDatas.size(), 2u);
+        EXPECT_EQ(inventory->openedPopupDatas[1].openedLevel, 3);
+        ASSERT_EQ(inventory->battlePassSaveDataList.size(), 1u);
+        const BattlePassSaveData& pass = *inventory->battlePassSaveDataList[0];
+        EXPECT_EQ(std::tie(pass.passId, pass.passScore, pass.passLevel), std::tuple(3, 0, 5));
+        EXPECT_EQ(pass.claimedFreeRewardList, std::vector({1, 3}));
+        EXPECT_EQ(inventory->bossGateLevel, 4);
+        EXPECT_EQ(data->level, 6);
+
+        // One warning for each damaged field, and nothing set aside: the file held nothing more than what loaded.
+        for (const char* field : {"InventorySO.money: expected",
+                                  "InventorySO.magazineLevel: 9223372036854775807 is "
+                                  "beyond its type and reads as 2147483647",
+                                  "openedPopupDatas[1]: expected an object; "
+                                  "the row is left out",
+                                  "[0].passScore: expected a number; the field keeps its value",
+                                  "[0].claimedFreeRewardList[1]: expected a number; the row is left out"})
+            EXPECT_EQ(logged(field), 1) << field;
+        EXPECT_EQ(logged("[EncryptedDatabase::Load]"), 5);
+        EXPECT_EQ(log.takeProblems(), "");
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged"));
+    }
+}
+
+TEST_F(DamagedValues, EachKindOfFieldKeepsItsValueAtEveryTypeThatDoesNotFit) {
+    const auto saved = [&] {
+        Document record;
+        inventory->writeSave(record.writer());
+        return record.json();
+    };
+    const std::pair<const char*, std::vector<const char*>> cases[] = {
+        {"money", {R"("lots")", R"({"a": 1})", "[1]"}},
+        {"upgradeFireRateLevel", {R"("9x")", R"({"a": 1})", "[9]"}},
+        {"isGloveProgressCompleted", {R"("maybe")", R"({"a": 1})", "[true]"}},
+        {"purchasedOfferIds", {"7", R"("a")", R"({"a": 1})", "true"}},
+        {"battlePassSaveDataList", {"7", R"("a")", R"({"passId": 9})"}},
+        {"openedPopupDatas", {"7", R"("a")", R"({"popupType": 3})"}},
+    };
+    for (const auto& [field, values] : cases)
+        for (const char* value : values) {
+            SCOPED_TRACE(fmt::format("{}: {}", field, value));
+            inventory->reset();
+            inventory->money = 5;
+            inventory->upgradeFireRateLevel = 3;
+            inventory->isGloveProgressCompleted = true;
+            inventory->purchasedOfferIds = {"first"};
+            inventory->battlePassSaveDataList.add({.passId = 2, .passScore = 8});
+            inventory->openedPopupDatas = {{.popupType = PopupType(4), .openedLevel = 6}};
+            Json expected = saved();
+            expected["bossGateLevel"] = 7;
+            load(fmt::format(R"({{"VelnoCore.InventorySO": {{"{}": {}, "bossGateLevel": 7}}}})", field, value));
+            EXPECT_EQ(saved(), expected);
+            EXPECT_EQ(logged(fmt::format("InventorySO.{}", field)), 1);
+        }
+}
+
+TEST_F(DamagedValues, AWholeNumberBeyondItsTypeReadsAsTheNearestLimit) {
+    constexpr auto intMax = std::numeric_limits<int>::max(), intMin = std::numeric_limits<int>::min();
+    constexpr auto longMax = std::numeric_limits<std::int64_t>::max(),
+                   longMin = std::numeric_limits<std::int64_t>::min();
+    const std::tuple<const char*, const char*, std::int64_t> cases[] = {
+        {"version", "9223372036854775807", intMax},
+        {"version", "-9223372036854775808", intMin},
+        {"version", "18446744073709551615", intMax},
+        {"version", "1e30", intMax},
+        {"version", R"("-99999999999999999999")", intMin},
+        {"firstLaunchTime", "18446744073709551615", longMax},
+        {"firstLaunchTime", "-1e30", longMin},
+        {"firstLaunchTime", "9223372036854775807", longMax}, // at its limit, not beyond: nothing to say
+    };
+    for (const auto& [field, number, expected] : cases) {
+        load(fmt::format(R"({{"DataSO": {{"{}": {}, "stageLevel": 4}}}})", field, number));
+        SCOPED_TRACE(number);
+        EXPECT_EQ(field == std::string("version") ? data->version : data->firstLaunchTime, expected);
+        EXPECT_EQ(data->stageLevel, 4);
+        const int beyond = expected == longMax && number == std::string("9223372036854775807") ? 0 : 1;
+        EXPECT_EQ(logged(fmt::format("DataSO.{}: ", field)), beyond);
+        EXPECT_EQ(logged(fmt::format("is beyond its type and reads as {}", expected)), beyond);
+        data->stageLevel = -1;
+    }
+    // A real number beyond a float reads as the largest float, and is named too.
+    load(R"({"VelnoCore.InventorySO": {"money": -1e39, "gloveLevel": 3}})");
+    EXPECT_EQ(inventory->money, -std::numeric_limits<float>::max());
+    EXPECT_EQ(inventory->gloveLevel, 3);
+    EXPECT_EQ(logged("InventorySO.money: -1e+39 is beyond its type and reads as -3.4028235e+38"), 1);
+}
+
+TEST_F(DamagedValues, ManyRowsThatDoNotFitAreNamedOnce) {
+    std::string rows;
+    for (int row = 0; row < 1000; ++row)
+        rows += row % 2 ? R"("junk",)" : row % 4 ? R"({"popupType": 2, "openedLevel": "x"},)" : R"({"popupType": 3},)";
+    load(R"({"VelnoCore.InventorySO": {"openedPopupDatas": [)" + rows + R"({"popupType": 4}], "gloveProgress": 9}})");
+    EXPECT_EQ(inventory->openedPopupDatas.size(), 501u);
+    EXPECT_EQ(inventory->gloveProgress, 9);
+    EXPECT_EQ(logged("[EncryptedDatabase::Load]"), 2);
+    EXPECT_EQ(logged("openedPopupDatas[1]: expected an object; the row is left out (500 times in "
+                     "savegame.sdata: VelnoCore.InventorySO.openedPopupDatas)"),
+              1);
+    EXPECT_EQ(logged("openedPopupDatas[2].openedLevel: expected a number; the field keeps its value (250 times"), 1);
+}
+
+TEST_F(SaveTest, ALegacyFileLosesOnlyTheValueThatDoesNotFit) {
+    Files::replace(LegacyFile::pathOf(*data, 0),
+                   LegacyFile::encode(R"({"level": "x", "version": 1e30, "stageLevel": 4})"));
+    open();
+    EXPECT_EQ(data->stageLevel, 4);
+    EXPECT_EQ(data->version, std::numeric_limits<int>::max());
+    EXPECT_EQ(log.count("[Database::LoadReturningUser] DataSO_0.sdata: level: expected a number"), 1);
+    EXPECT_EQ(log.count("[Database::LoadReturningUser] DataSO_0.sdata: version: 1e+30 is beyond its type"), 1);
 }
 
 TEST_F(SaveTest, LegacyFilesAreDeletedOnlyOnceTheSaveHoldsThem) {

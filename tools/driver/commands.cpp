@@ -57,6 +57,8 @@ void writeState(Writer reply) {
 Document runCommand(ScriptedGame& game, std::string_view line) {
     Document reply;
     try {
+        // No JSON text holds a NUL, and a reader that stopped at one would take what comes before it for the command.
+        if (line.find('\0') != std::string_view::npos) throw std::invalid_argument("the line holds a NUL character");
         const Document request = Document::parse(line, "command");
         const std::string name = request.root()["do"].asText();
         const auto command = commands().find(name);

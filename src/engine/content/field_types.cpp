@@ -46,7 +46,9 @@ void read(const Reader& reader, glm::vec<N, float>& value) {
         return;
     }
     if (!reader.isArray() || reader.size() != N) reader.fail(fmt::format("expected {} numbers", N));
-    for (int i = 0; i < N; ++i) value[i] = reader[i].asFloat();
+    glm::vec<N, float> read; // so that a part that does not fit leaves the whole vector as it was
+    for (int i = 0; i < N; ++i) read[i] = reader[i].asFloat();
+    value = read;
 }
 
 void read(const Reader& reader, Quat& value) {

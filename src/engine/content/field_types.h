@@ -144,14 +144,28 @@ bool readWildcard(const Reader& reader, std::vector<Handle<T>>& list) {
     for (Object* match : find(reader, isA<T>)) list.emplace_back(dynamic_cast<T*>(match));
     return true;
 }
+
+/// Runs `read`. In a tolerant reading a value that does not fit is noted at `at`, with `outcome` to say what became of
+/// it; elsewhere it throws.
+template <class Read>
+void tolerating(const Reader& at, std::string_view outcome, Read&& read) {
+    if (!at.tolerant()) return read();
+    try {
+        read();
+    } catch (const ContentError& error) {
+        at.noteDamage(std::string(error.what()).append("; ").append(outcome));
+    }
+}
 } // namespace detail
 
+/// In a tolerant reading a row that does not fit is left out, and the others stay.
 template <class T>
 struct Codec<std::vector<T>> {
     static void read(const Reader& reader, std::vector<T>& value) {
         std::vector<T> list;
         if (!reader.isNull() && !detail::readWildcard(reader, list))
-            for (int i = 0, size = reader.size(); i < size; ++i) list.push_back(readAs<T>(reader[i]));
+            for (int i = 0, size = reader.size(); i < size; ++i)
+                detail::tolerating(reader, "the row is left out", [&] { list.push_back(readAs<T>(reader[i])); });
         value = std::move(list);
     }
     static void write(Writer writer, const std::vector<T>& value) {

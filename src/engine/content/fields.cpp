@@ -47,9 +47,10 @@ void Fields::read(const Reader& reader, std::initializer_list<std::string_view> 
     for (const std::string_view key : reader.keys()) {
         const Field* field = find(key);
         if (!field && !reader.strict()) field = findIgnoringCase(*this, key);
-        if (field)
-            field->type->read(reader[key], field->value);
-        else if (reader.strict() && std::ranges::count(besides, key) == 0)
+        if (field) {
+            const Reader value = reader[key];
+            detail::tolerating(value, "the field keeps its value", [&] { field->type->read(value, field->value); });
+        } else if (reader.strict() && std::ranges::count(besides, key) == 0)
             failUnknown(reader[key], *this);
     }
 }

@@ -42,7 +42,8 @@ public:
         return *static_cast<T*>(valueOf(name, fieldType<T>));
     }
 
-    /// Overwrites the fields that occur in the JSON object. Members named in `besides` are the caller's business.
+    /// Overwrites the fields that occur in the JSON object; in a tolerant reading a field whose value does not fit
+    /// keeps its value. Members named in `besides` are the caller's business.
     void read(const Reader& reader, std::initializer_list<std::string_view> besides = {}) const;
     void write(Writer writer) const;
     /// `source` is the list of another value of the same class.

@@ -1,5 +1,6 @@
 #include "engine/content/json.h"
 
+#include "engine/content/read_damage.h"
 #include "engine/core/math.h"
 
 #include <fmt/core.h>
@@ -19,6 +20,41 @@ std::optional<Number> parseWhole(const std::string& text) {
     Number value{};
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
+}
+
+/// A whole number, and whether a tolerant reading found it beyond 64 bits, so that `value` is the nearest limit.
+struct Whole {
+    std::int64_t value;
+    bool beyond;
+};
+
+Whole wholeNumber(const Reader& reader) {
+    const Json& json = reader.json();
+    constexpr auto largest = std::numeric_limits<std::int64_t>::max();
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() > std::uint64_t(largest)) {
+        if (!reader.tolerant()) reader.fail("the number is too large");
+        return {largest, true};
+    }
+    if (json.is_number_integer()) return {json.get<std::int64_t>(), false};
+    if (reader.isText() && !reader.strict())
+        if (const auto exact = parseWhole<std::int64_t>(reader.asText())) return {*exact, false};
+    const double value = reader.asDouble();
+    if (reader.strict() && value != std::floor(value)) reader.fail("expected a whole number");
+    const double rounded = std::nearbyint(value);
+    // Beyond 64 bits the conversion gives the nearest limit; only a tolerant reading says so.
+    return {toInt64(rounded), reader.tolerant() && !(rounded >= -0x1p63 && rounded < 0x1p63)};
+}
+
+/// A value beyond Int reads as the nearest limit in a tolerant reading, and is an error elsewhere.
+template <class Int>
+Int limited(const Reader& reader, Whole whole) {
+    using Limits = std::numeric_limits<Int>;
+    const auto value = std::clamp<std::int64_t>(whole.value, Limits::min(), Limits::max());
+    if (value == whole.value && !whole.beyond) return Int(value);
+    if (!reader.tolerant()) reader.fail("the number is too large");
+    reader.noteDamage(fmt::format("{}: {} is beyond its type and reads as {}", reader.location(),
+                                  reader.json().dump(-1, ' ', false, Json::error_handler_t::replace), value));
+    return Int(value);
 }
 
 } // namespace
@@ -53,25 +89,19 @@ bool Reader::asBool() const {
 }
 
 int Reader::asInt() const {
-    const std::int64_t value = asInt64();
-    if (value != int(value)) fail("the number is too large");
-    return int(value);
+    return limited<int>(*this, wholeNumber(*this));
 }
 
 std::int64_t Reader::asInt64() const {
-    if (_json->is_number_unsigned() && _json->get<std::uint64_t>() > std::numeric_limits<std::int64_t>::max())
-        fail("the number is too large");
-    if (_json->is_number_integer()) return _json->get<std::int64_t>();
-    if (isText() && !strict())
-        if (const auto exact = parseWhole<std::int64_t>(asText())) return *exact;
-    const double value = asDouble();
-    if (strict() && value != std::floor(value)) fail("expected a whole number");
-    return toInt64(std::nearbyint(value));
+    return limited<std::int64_t>(*this, wholeNumber(*this));
 }
 
 float Reader::asFloat() const {
-    const double largest = std::numeric_limits<float>::max();
-    return float(clamp(asDouble(), -largest, largest));
+    const double largest = std::numeric_limits<float>::max(), value = asDouble();
+    const auto limited = float(clamp(value, -largest, largest));
+    if (std::abs(value) > largest)
+        noteDamage(fmt::format("{}: {} is beyond its type and reads as {}", location(), value, limited));
+    return limited;
 }
 
 double Reader::asDouble() const {
@@ -118,6 +148,10 @@ Reader Reader::operator[](std::string_view key) const {
     Reader member(*found, *_context, found.key());
     member._parent = this;
     return member;
+}
+
+void Reader::noteDamage(std::string what) const {
+    if (tolerant() && _context->damage) _context->damage->note(location(), std::move(what));
 }
 
 void Reader::fail(std::string_view problem) const {

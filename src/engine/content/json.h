@@ -16,6 +16,7 @@ namespace ys {
 /// Document, Reader and Writer below, or a field list.
 using Json = nlohmann::ordered_json;
 
+class ReadDamage;
 class SceneObject;
 
 /// Bad JSON, or a value that does not fit its field. The message names the file and the path in it.
@@ -26,9 +27,13 @@ struct ContentError : std::runtime_error {
 enum class Strictness {
     /// Our own content: an unknown member or a value of another kind is an error.
     Strict,
-    /// Saves and remote documents: unknown members are ignored, members match in any case, null keeps a number or
-    /// record as it is, and numbers, flags and texts convert to one another.
+    /// Remote documents and the other text of `readJson`: unknown members are ignored, members match in any case, null
+    /// keeps a number or record as it is, and numbers, flags and texts convert to one another. A value that does not
+    /// fit is an error, and the caller refuses the whole document.
     Lenient,
+    /// The save: as lenient, and a value that does not fit costs only itself. Its field keeps its value, a list row is
+    /// left out, and a whole number beyond its type reads as the nearest limit; each is noted in the context's damage.
+    Tolerant,
 };
 
 /// Where the JSON being read came from, and how to read it.
@@ -37,6 +42,8 @@ struct ReadContext {
     Strictness strictness = Strictness::Strict;
     /// The object whose component is being read: references are looked up from there.
     SceneObject* owner = nullptr;
+    /// Where a tolerant reading notes what it could not take; none: nowhere.
+    ReadDamage* damage = nullptr;
 };
 
 /// A view of one JSON value that knows its path, for error messages. It must not outlive the reader it came from.
@@ -72,6 +79,9 @@ public:
     /// "file: path.to[2].value"
     std::string location() const;
     bool strict() const { return _context->strictness == Strictness::Strict; }
+    bool tolerant() const { return _context->strictness == Strictness::Tolerant; }
+    /// Notes in a tolerant reading what became of the value here, once for its field.
+    void noteDamage(std::string what) const;
     const ReadContext& context() const { return *_context; }
     const Json& json() const { return *_json; }
 

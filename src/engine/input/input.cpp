@@ -123,7 +123,12 @@ const std::string& Input::text() {
     return state.text;
 }
 
+bool InputFeed::isDown(int fingerId) {
+    return state.fingersFed.contains(fingerId);
+}
+
 void InputFeed::touchDown(int fingerId, glm::vec2 position) {
+    if (fingerId < 0 || fingerId >= Input::fingerCount) return;
     const bool fresh = state.fingersFed.insert(fingerId).second;
     state.touchQueue.push_back({fingerId, fresh ? TouchPhase::Began : TouchPhase::Moved, position});
 }

@@ -38,6 +38,9 @@ std::optional<Key> keyFromName(std::string_view name);
 /// What the player does in this frame. It stays the same for the whole frame. The left mouse button is finger 0.
 class Input {
 public:
+    /// Fingers are numbered from 0, and this many are followed at once; a finger of another number is ignored.
+    static constexpr int fingerCount = 10;
+
     /// In the order in which they began. A touch is listed from its Began frame to its Ended or Canceled frame.
     static const std::vector<Touch>& touches();
     static int touchCount() { return static_cast<int>(touches().size()); }
@@ -64,6 +67,8 @@ public:
 /// release never share a frame, however quick they were.
 class InputFeed {
 public:
+    /// Whether the finger is down, counting what is still queued: whether a move or an up of it would be seen.
+    static bool isDown(int fingerId);
     static void touchDown(int fingerId, glm::vec2 position);
     static void touchMove(int fingerId, glm::vec2 position);
     static void touchUp(int fingerId, glm::vec2 position);

@@ -30,8 +30,8 @@ void BaseDataSO::fields(Fields& f) {
     f("disableAds", disableAds)("disableHaptic", disableHaptic)("sound", sound);
 }
 
-/// A damaged save may hold a level below zero, and the counter would stay there for good. A later value that does not
-/// fit ends the reading, and must not keep the level as it came.
+/// A damaged save may hold a level below zero, and the counter would stay there for good. A record that cannot be read
+/// at all must not keep the level as it came either.
 void BaseDataSO::readSave(const Reader& reader) {
     try {
         BaseDataAsset::readSave(reader);

@@ -1,6 +1,7 @@
 #include "framework/save/encrypted_database.h"
 
 #include "engine/content/fields.h"
+#include "engine/content/read_damage.h"
 #include "framework/data/base_data_asset.h"
 #include "framework/save/base_database_migration.h"
 #include "platform/cipher.h"
@@ -131,10 +132,13 @@ void EncryptedDatabase::migrate(Document& root) const {
     }
 }
 
-/// A value that does not fit costs only the rest of its own record.
+/// A value that does not fit costs only itself: its field keeps its value, a list row is left out, and the log names
+/// each such field once. A record whose member is no object at all keeps every value, and the file is not whole.
 bool EncryptedDatabase::fillRecords(const Document& root) const {
     bool whole = true;
-    const Reader members = root.root();
+    ReadDamage damage;
+    const ReadContext context{root.root().context().file, Strictness::Tolerant, nullptr, &damage};
+    const Reader members(root.json(), context);
     for (const auto& record : _saveData) {
         const std::string name = record->saveName();
         try {
@@ -144,6 +148,7 @@ bool EncryptedDatabase::fillRecords(const Document& root) const {
             whole = false;
         }
     }
+    for (const std::string& line : damage.lines()) Log::warning("[EncryptedDatabase::Load] {}", line);
     return whole;
 }
 

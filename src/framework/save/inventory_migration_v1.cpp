@@ -1,6 +1,8 @@
 #include "framework/save/inventory_migration_v1.h"
 
 #include "engine/content/fields.h"
+#include "engine/content/read_damage.h"
+#include "platform/log.h"
 #include "progress/inventory/inventory_items.h"
 #include "progress/records/inventory_so.h"
 
@@ -46,8 +48,11 @@ void InventoryMigrationV1::Migrate(Json& root) {
     if (!root.is_object() || !root.contains(GetKey<InventorySO>()))
         throw ContentError("the save has no " + GetKey<InventorySO>());
     Json& inventory = root.at(GetKey<InventorySO>());
-    const ReadContext context{"savegame.sdata", Strictness::Lenient};
-    const auto old = readAs<RetiredMembers>(Reader(inventory, context));
+    // As the records are read: a member that does not fit counts as absent, and costs none of the others.
+    ReadDamage damage;
+    const ReadContext context{"savegame.sdata", Strictness::Tolerant, nullptr, &damage};
+    const auto old = readAs<RetiredMembers>(Reader(inventory, context, GetKey<InventorySO>()));
+    for (const std::string& line : damage.lines()) Log::warning("[InventoryMigrationV1::Migrate] {}", line);
 
     std::vector<ItemSaveData> items;
     if (old.boughtNoAds) items.push_back(unlimited(GetItemSo<NoAdsItemSO>()));

@@ -1,8 +1,10 @@
 #include "framework/save/legacy_file.h"
 
 #include "engine/content/json.h"
+#include "engine/content/read_damage.h"
 #include "framework/data/base_data_asset.h"
 #include "platform/files.h"
+#include "platform/log.h"
 
 #include <fmt/core.h>
 
@@ -62,9 +64,13 @@ std::string readText(const std::filesystem::path& path) {
 
 void readRecord(const std::filesystem::path& path, BaseDataAsset& record) {
     const auto document = Document::parse(readText(path), path.filename(), Strictness::Lenient);
-    const Reader root = document.root();
+    // As the save is read: a value that does not fit costs only itself.
+    ReadDamage damage;
+    const ReadContext context{path.filename().string(), Strictness::Tolerant, nullptr, &damage};
+    const Reader root(document.json(), context);
     if (!root.isObject()) root.fail("expected an object");
     record.readSave(root);
+    for (const std::string& line : damage.lines()) Log::warning("[Database::LoadReturningUser] {}", line);
 }
 
 } // namespace ys::LegacyFile

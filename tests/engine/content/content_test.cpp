@@ -164,6 +164,8 @@ TEST_F(Templates, MistakesNameTheFileAndThePath) {
         {R"({"Sample": {"asset": "../settings/layers"}})", ".Sample.asset: there is no data asset"},
         {R"({"overrides": {"Gone": {}}})", "there is no \"Gone\" to override"},
         {R"({"children": [{"extends": "test/bad8"}]})", "contains itself"},
+        {R"({"Sample": {"row": {"id": "7"}}})", ".Sample.row.id: expected a number"},
+        {R"({"Sample": {"row": {"id": 9223372036854775807}}})", ".Sample.row.id: the number is too large"},
     };
     int number = 0;
     for (const auto& [json, expected] : cases) {

@@ -26,7 +26,9 @@ protected:
 
 TEST_F(InputTest, TouchesGoThroughTheirPhasesInTheOrderTheyBegan) {
     InputFeed::touchDown(1, {10, 0});
-    InputFeed::touchMove(5, {1, 1}); // never went down
+    InputFeed::touchMove(5, {1, 1});                  // never went down
+    InputFeed::touchDown(Input::fingerCount, {2, 2}); // beyond the fingers followed
+    InputFeed::touchDown(-1, {3, 3});
     EXPECT_EQ(nextFrame(), "1 Began 10 0;");
     InputFeed::touchMove(1, {12, 0});
     InputFeed::touchMove(1, {15, 0});
