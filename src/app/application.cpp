@@ -12,14 +12,13 @@
 #include "platform/device_clock.h"
 #include "platform/files.h"
 #include "platform/http.h"
+#include "platform/json.h"
 #include "platform/log_file.h"
 #include "platform/preferences.h"
 #include "platform/project_paths.h"
 #include "platform/remote_source.h"
 #include "platform/settings.h"
 #include "platform/system_random.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ys {
 namespace {
@@ -34,7 +33,7 @@ void loadConfiguration(const Options& options) {
         throw LaunchError("the setting encryptKey must have 16 characters");
 
     RemoteSource::values().clear();
-    RemoteSource::overlay(readJsonTable(options.remoteFile.empty() ? folder + "remote.json" : options.remoteFile));
+    RemoteSource::overlay(readJsonObject(options.remoteFile.empty() ? folder + "remote.json" : options.remoteFile));
 }
 
 void setClockAndSeed(const Options& options) {

@@ -1,9 +1,8 @@
 #include "platform/crash_service.h"
 
+#include "platform/json.h"
 #include "platform/outbox.h"
 #include "platform/settings.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ys::CrashService {
 

@@ -2,18 +2,17 @@
 
 #include "platform/device_clock.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/outbox.h"
 #include "platform/settings.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
 namespace ys {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
 using Notification = NotificationService::Notification;
 
 constexpr std::string_view timePattern = "yyyy-MM-dd HH:mm:ss";

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/json_fwd.h"
+
 #include <string_view>
 
 namespace ys {
@@ -16,7 +17,7 @@ public:
     static constexpr std::string_view Crash = "crash";
     static constexpr std::string_view Notifications = "notifications";
 
-    static void write(std::string_view name, const nlohmann::ordered_json& record);
+    static void write(std::string_view name, const Json& record);
 };
 
 } // namespace ys

@@ -1,15 +1,12 @@
 #include "platform/preferences.h"
 
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 
-#include <nlohmann/json.hpp>
-
 namespace ys {
 namespace {
-
-using Json = nlohmann::ordered_json;
 
 Json values = Json::object();
 bool changed = false;

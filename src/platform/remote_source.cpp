@@ -1,6 +1,6 @@
 #include "platform/remote_source.h"
 
-#include <nlohmann/json.hpp>
+#include "platform/json.h"
 
 namespace ys {
 
@@ -9,22 +9,9 @@ RemoteSource::Values& RemoteSource::values() {
     return table;
 }
 
-namespace {
-
-template <class Json>
-void overlayObject(RemoteSource::Values& values, const Json& object) {
+void RemoteSource::overlay(const Json& object) {
     for (const auto& [key, value] : object.items())
-        values[key] = value.is_string() ? value.template get<std::string>() : value.dump();
-}
-
-} // namespace
-
-void RemoteSource::overlay(const nlohmann::ordered_json& object) {
-    overlayObject(values(), object);
-}
-
-void RemoteSource::overlay(const nlohmann::json& object) {
-    overlayObject(values(), object);
+        values()[key] = value.is_string() ? value.get<std::string>() : value.dump();
 }
 
 } // namespace ys

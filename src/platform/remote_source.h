@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/json_fwd.h"
+
 #include <map>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ys {
@@ -14,8 +15,7 @@ public:
     /// Tests may change them in place.
     static Values& values();
     /// Adds the members of a JSON object. A value that is no text counts as its JSON text.
-    static void overlay(const nlohmann::ordered_json& object);
-    static void overlay(const nlohmann::json& object);
+    static void overlay(const Json& object);
 };
 
 } // namespace ys

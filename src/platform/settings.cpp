@@ -1,16 +1,15 @@
 #include "platform/settings.h"
 
 #include "platform/files.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/json.h"
 
 namespace ys {
 namespace {
 
-nlohmann::ordered_json values = nlohmann::ordered_json::object();
+Json values = Json::object();
 
-const nlohmann::ordered_json& lookUp(std::string_view key) {
-    static const nlohmann::ordered_json none;
+const Json& lookUp(std::string_view key) {
+    static const Json none;
     const auto found = values.find(std::string(key));
     return found == values.end() ? none : *found;
 }
@@ -44,7 +43,7 @@ void Settings::set(std::string_view key, std::string_view text) {
     values[std::string(key)] = text;
 }
 
-void Settings::overlay(const nlohmann::ordered_json& object) {
+void Settings::overlay(const Json& object) {
     for (const auto& [key, value] : object.items()) {
         const auto& old = lookUp(key);
         if (!old.is_null() && std::string_view(old.type_name()) != value.type_name()) {
@@ -58,10 +57,7 @@ void Settings::clear() {
     values.clear();
 }
 
-namespace {
-
-template <class Json>
-Json readObject(const std::filesystem::path& path) {
+Json readJsonObject(const std::filesystem::path& path) {
     const auto text = Files::read(path);
     if (!text) {
         throw FileError(path.string() + ": no such file");
@@ -72,19 +68,9 @@ Json readObject(const std::filesystem::path& path) {
             throw FileError(path.string() + ": must hold one JSON object");
         }
         return document;
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const Json::exception& error) {
         throw FileError(path.string() + ": " + error.what());
     }
-}
-
-} // namespace
-
-nlohmann::ordered_json readJsonObject(const std::filesystem::path& path) {
-    return readObject<nlohmann::ordered_json>(path);
-}
-
-nlohmann::json readJsonTable(const std::filesystem::path& path) {
-    return readObject<nlohmann::json>(path);
 }
 
 } // namespace ys

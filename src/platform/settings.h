@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/json_fwd.h"
+
 #include <filesystem>
-#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <string_view>
 
@@ -19,14 +20,11 @@ public:
     /// Stores text; getBool also reads "true" and "false".
     static void set(std::string_view key, std::string_view text);
     /// Replaces the members that the object names. Throws std::invalid_argument if one would change its type.
-    static void overlay(const nlohmann::ordered_json& object);
+    static void overlay(const Json& object);
     static void clear();
 };
 
 /// Reads a file that holds one JSON object, comments allowed. Throws FileError, naming the file, for anything else.
-nlohmann::ordered_json readJsonObject(const std::filesystem::path& path);
-/// The same without the members' order, for files of very many members: an ordered object finds each member by
-/// searching all before it, so reading one grows with the square of their count.
-nlohmann::json readJsonTable(const std::filesystem::path& path);
+Json readJsonObject(const std::filesystem::path& path);
 
 } // namespace ys

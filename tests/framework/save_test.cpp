@@ -7,14 +7,13 @@
 #include "framework/save/legacy_file.h"
 #include "platform/date.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/settings.h"
 #include "progress/records/inventory_so.h"
 #include "run/levels/data_so.h"
 #include "support/engine_fixture.h"
 #include "support/game_fixture.h"
 #include "support/temp_folder.h"
-
-#include <nlohmann/json.hpp>
 
 #include <chrono>
 #include <future>

@@ -13,12 +13,11 @@
 #include "framework/util/utils.h"
 #include "platform/files.h"
 #include "platform/haptic_plugin.h"
+#include "platform/json.h"
 #include "platform/settings.h"
 #include "platform/vibrator.h"
 #include "support/engine_fixture.h"
 #include "support/temp_folder.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ys {
 

@@ -2,13 +2,13 @@
 #include "platform/bounded_file.h"
 #include "platform/cipher.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log_file.h"
 #include "platform/outbox.h"
 #include "platform/preferences.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace ys {
 namespace {
@@ -79,7 +79,7 @@ TEST_F(Storage, TheLogAndTheOutboxGiveWayToTheSaveOnANearlyFullDisk) {
     for (const std::uintmax_t free : {std::uintmax_t(1) << 30, std::uintmax_t(1) << 20, std::uintmax_t(0)}) {
         Files::setFreeSpace(free);
         Log::warning("room {}", free);
-        Outbox::write(Outbox::Crash, nlohmann::ordered_json{{"room", free}});
+        Outbox::write(Outbox::Crash, Json{{"room", free}});
     }
     EXPECT_EQ(Files::read(folder.path() / "log.txt"), "[Warning] room 1073741824\n");
     EXPECT_EQ(Files::read(folder.path() / "outbox/crash.jsonl"), "{\"room\":1073741824}\n");

@@ -1,13 +1,12 @@
 #include "engine/content/content.h"
 #include "framework/remote/remote_keys.h"
 #include "framework/remote/remote_service.h"
+#include "platform/json.h"
 #include "progress/calendar/calendar_manager.h"
 #include "progress/definitions/game_data.h"
 #include "run/levels/campaign_so.h"
 #include "support/run_fixture.h"
 #include "track/pickups/settlement_pickups.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>

@@ -1,5 +1,6 @@
 #include "engine/content/content.h"
 #include "engine/text/text.h"
+#include "platform/json.h"
 #include "popups/base/base_popup.h"
 #include "popups/base/popup_manager.h"
 #include "progress/inventory/inventory_manager.h"
@@ -10,8 +11,6 @@
 #include "track/band/hand_machine.h"
 #include "track/magazines/magazine_object.h"
 #include "track/magazines/rolling_bullets_prop.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ys {
 namespace {

@@ -1,5 +1,6 @@
 #include "engine/content/content.h"
 #include "engine/content/registry.h"
+#include "platform/json.h"
 #include "progress/definitions/game_data.h"
 #include "progress/definitions/magazine_so.h"
 #include "progress/inventory/inventory_manager.h"
@@ -11,8 +12,6 @@
 #include "track/magazines/magazine_protector_controller.h"
 #include "track/magazines/rolling_bullets_prop.h"
 #include "track/mobility/thief.h"
-
-#include <nlohmann/json.hpp>
 
 #include <map>
 #include <set>

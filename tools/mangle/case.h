@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "platform/json.h"
 
 #include <filesystem>
 #include <functional>
@@ -19,7 +19,7 @@ struct Reference {
     FolderChange make;
     /// For a whole number at a limit: where it stands, as a JSON pointer, and the limit.
     std::string at;
-    nlohmann::ordered_json limit;
+    Json limit;
 };
 
 /// What one launch is given: a data folder to copy and what to change in it, and the remote values.

@@ -27,7 +27,7 @@ std::vector<Handle<BaseDataAsset>> records() {
 /// A JSON value of another type than the saved one. Null is no wrong value for a list or a row, which it empties.
 struct WrongValue {
     std::string kind;
-    SaveJson value;
+    Json value;
 };
 
 const std::vector<WrongValue>& wrongValues() {
@@ -35,16 +35,16 @@ const std::vector<WrongValue>& wrongValues() {
                                                    {"a number", 7},
                                                    {"a flag", true},
                                                    {"null", nullptr},
-                                                   {"a list", SaveJson::array({1, 2})},
-                                                   {"an object", SaveJson::object({{"x", 1}})}};
+                                                   {"a list", Json::array({1, 2})},
+                                                   {"an object", Json::object({{"x", 1}})}};
     return values;
 }
 
-bool sameType(const SaveJson& a, const SaveJson& b) {
+bool sameType(const Json& a, const Json& b) {
     return a.type() == b.type() || (a.is_number() && b.is_number());
 }
 
-std::vector<WrongValue> wrongFor(const SaveJson& saved) {
+std::vector<WrongValue> wrongFor(const Json& saved) {
     std::vector<WrongValue> wrong;
     for (const WrongValue& value : wrongValues())
         if (!sameType(value.value, saved) && !(value.value.is_null() && (saved.is_array() || saved.is_object())))
@@ -54,23 +54,23 @@ std::vector<WrongValue> wrongFor(const SaveJson& saved) {
 
 /// What the save's reader makes of `wrong` where `saved` stands, when it converts one to the other: a flag where a
 /// number stands, a number where a flag stands, a number or a flag where a text stands. Such a value fits.
-std::optional<SaveJson> converted(const SaveJson& saved, const SaveJson& wrong) {
-    if (saved.is_number() && wrong.is_boolean()) return SaveJson(wrong.get<bool>() ? 1 : 0);
-    if (saved.is_boolean() && wrong.is_number()) return SaveJson(wrong.get<double>() != 0);
-    if (saved.is_string() && (wrong.is_number() || wrong.is_boolean())) return SaveJson(wrong.dump());
+std::optional<Json> converted(const Json& saved, const Json& wrong) {
+    if (saved.is_number() && wrong.is_boolean()) return Json(wrong.get<bool>() ? 1 : 0);
+    if (saved.is_boolean() && wrong.is_number()) return Json(wrong.get<double>() != 0);
+    if (saved.is_string() && (wrong.is_number() || wrong.is_boolean())) return Json(wrong.dump());
     return std::nullopt;
 }
 
 /// The object with `key` first, holding `value`.
-SaveJson withFirst(const SaveJson& object, const std::string& key, const SaveJson& value) {
-    SaveJson changed = SaveJson::object();
+Json withFirst(const Json& object, const std::string& key, const Json& value) {
+    Json changed = Json::object();
     changed[key] = value;
     for (const auto& [name, member] : object.items())
         if (name != key) changed[name] = member;
     return changed;
 }
 
-SaveJson without(SaveJson object, const std::string& key) {
+Json without(Json object, const std::string& key) {
     object.erase(key);
     return object;
 }
@@ -78,10 +78,10 @@ SaveJson without(SaveJson object, const std::string& key) {
 /// Stands for a number that the JSON value cannot hold, and is replaced by its digits in the file's text.
 const std::string rawMark = "\x01raw";
 
-FolderChange writing(SaveJson save, std::string raw = {}) {
+FolderChange writing(Json save, std::string raw = {}) {
     return [save = std::move(save), raw = std::move(raw)](const fs::path& data) {
         std::string text = save.dump();
-        if (!raw.empty()) text.replace(text.find(SaveJson(rawMark).dump()), SaveJson(rawMark).dump().size(), raw);
+        if (!raw.empty()) text.replace(text.find(Json(rawMark).dump()), Json(rawMark).dump().size(), raw);
         writeSave(data, text);
     };
 }
@@ -105,7 +105,7 @@ std::string reached(const std::string& record, const std::string& field) {
 
 class FieldCases {
 public:
-    FieldCases(const SaveJson& save, const SaveJson& wholeNumbers, std::vector<Case>& cases)
+    FieldCases(const Json& save, const Json& wholeNumbers, std::vector<Case>& cases)
         : _save(save), _wholeNumbers(wholeNumbers), _cases(cases) {}
 
     void addAll() {
@@ -119,22 +119,22 @@ public:
     }
 
 private:
-    SaveJson savedWith(const std::string& record, const SaveJson& changed) const {
-        SaveJson save = _save;
+    Json savedWith(const std::string& record, const Json& changed) const {
+        Json save = _save;
         save[record] = changed;
         return save;
     }
 
-    Reference referenceWith(std::string name, const std::string& record, const SaveJson& changed) const {
+    Reference referenceWith(std::string name, const std::string& record, const Json& changed) const {
         return {std::move(name), writing(savedWith(record, changed))};
     }
 
-    void add(std::string name, SaveJson save, std::vector<Reference> references, std::string raw = {}) {
+    void add(std::string name, Json save, std::vector<Reference> references, std::string raw = {}) {
         _cases.push_back({std::move(name), true, {}, writing(std::move(save), std::move(raw)), std::move(references)});
     }
 
-    void addField(const std::string& record, const std::string& field, const SaveJson& value) {
-        const SaveJson& fields = _save[record];
+    void addField(const std::string& record, const std::string& field, const Json& value) {
+        const Json& fields = _save[record];
         const Reference absent = referenceWith("without " + reached(record, field), record, without(fields, field));
         for (const WrongValue& wrong : wrongFor(value)) {
             std::vector<Reference> held = {absent};
@@ -158,15 +158,15 @@ private:
     }
 
     /// The list first in its record, and its first row of another type, or with one field of another type first.
-    void addFirstRow(const std::string& record, const std::string& list, const SaveJson& rows) {
-        const SaveJson& fields = _save[record];
-        const auto withRows = [&](const SaveJson& changed) { return withFirst(fields, list, changed); };
-        SaveJson rest = rows;
+    void addFirstRow(const std::string& record, const std::string& list, const Json& rows) {
+        const Json& fields = _save[record];
+        const auto withRows = [&](const Json& changed) { return withFirst(fields, list, changed); };
+        Json rest = rows;
         rest.erase(rest.begin());
         const std::string where = reached(record, list) + "/0";
         const Reference rowLeftOut = referenceWith("without " + where, record, withRows(rest));
-        const auto rowAs = [&](const SaveJson& row) {
-            SaveJson changed = rows;
+        const auto rowAs = [&](const Json& row) {
+            Json changed = rows;
             changed[0] = row;
             return withRows(changed);
         };
@@ -214,12 +214,12 @@ private:
         }
     }
 
-    const SaveJson& _save;
-    const SaveJson& _wholeNumbers;
+    const Json& _save;
+    const Json& _wholeNumbers;
     std::vector<Case>& _cases;
 };
 
-void differ(const SaveJson& got, const SaveJson& wanted, const std::string& at, std::vector<std::string>& found) {
+void differ(const Json& got, const Json& wanted, const std::string& at, std::vector<std::string>& found) {
     if (got.is_object() && wanted.is_object()) {
         for (const auto& [key, value] : wanted.items())
             if (got.contains(key))
@@ -254,8 +254,8 @@ FolderChange flipping(bool plain, double from, int bit) {
 
 } // namespace
 
-SaveJson wholeNumberFields() {
-    SaveJson found = SaveJson::object();
+Json wholeNumberFields() {
+    Json found = Json::object();
     for (const auto& record : records()) {
         Fields saved;
         record->savedFields(saved);
@@ -268,28 +268,28 @@ SaveJson wholeNumberFields() {
     return found;
 }
 
-SaveJson heldRecords() {
+Json heldRecords() {
     const auto store = EncryptedDatabase::instance();
     if (!store) throw std::runtime_error("the game has no save store");
-    return SaveJson::parse(store->GetSaveDataJson());
+    return Json::parse(store->GetSaveDataJson());
 }
 
-void addFieldCases(const SaveJson& save, const SaveJson& wholeNumbers, int sample, std::vector<Case>& cases) {
+void addFieldCases(const Json& save, const Json& wholeNumbers, int sample, std::vector<Case>& cases) {
     std::vector<Case> all;
     FieldCases(save, wholeNumbers, all).addAll();
     for (std::size_t i = 0; i < all.size(); ++i)
         if (sample <= 1 || i % std::size_t(sample) == 0) cases.push_back(std::move(all[i]));
 }
 
-void addRecordCases(const SaveJson& save, std::vector<Case>& cases) {
+void addRecordCases(const Json& save, std::vector<Case>& cases) {
     for (const auto& [record, fields] : save.items()) {
         const Reference absent{"without " + record, writing(without(save, record))};
-        const auto as = [&](const std::string& what, const SaveJson& value) {
-            SaveJson changed = save;
+        const auto as = [&](const std::string& what, const Json& value) {
+            Json changed = save;
             changed[record] = value;
             cases.push_back({fmt::format("record {} {}", record, what), true, {}, writing(changed), {absent}});
         };
-        as("is a list", SaveJson::array({1, 2}));
+        as("is a list", Json::array({1, 2}));
         as("is a number", 5);
     }
 }
@@ -329,7 +329,7 @@ void addUnreadableCases(std::vector<Case>& cases) {
     });
 }
 
-std::vector<std::string> differences(const SaveJson& got, const SaveJson& wanted) {
+std::vector<std::string> differences(const Json& got, const Json& wanted) {
     std::vector<std::string> found;
     differ(got, wanted, "", found);
     return found;

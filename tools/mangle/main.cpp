@@ -13,11 +13,11 @@
 #include "mangle/judged_cases.h"
 #include "mangle/save_file.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/project_paths.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <chrono>
@@ -30,7 +30,6 @@ namespace ys {
 namespace {
 
 namespace fs = std::filesystem;
-using Json = SaveJson;
 
 /// Empty, negative, zero, huge twice over, and malformed twice over.
 const std::vector<std::string> badValues = {"", "-7", "0", "1e30", "99999999999999999999", "{\"a\": [1,", "12abc"};

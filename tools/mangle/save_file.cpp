@@ -10,8 +10,8 @@ namespace ys {
 
 namespace fs = std::filesystem;
 
-SaveJson readJsonFile(const fs::path& path) {
-    return SaveJson::parse(Files::read(path).value_or("{}"), nullptr, true, true);
+Json readJsonFile(const fs::path& path) {
+    return Json::parse(Files::read(path).value_or("{}"), nullptr, true, true);
 }
 
 namespace {
@@ -28,8 +28,8 @@ std::string readPlainSave(const fs::path& data) {
     return EncryptedDatabase::DecryptString(encryptKey(), Files::read(savePath(data)).value_or(""));
 }
 
-SaveJson readSave(const fs::path& data) {
-    return SaveJson::parse(readPlainSave(data));
+Json readSave(const fs::path& data) {
+    return Json::parse(readPlainSave(data));
 }
 
 void writeSave(const fs::path& data, const std::string& text) {
@@ -38,7 +38,7 @@ void writeSave(const fs::path& data, const std::string& text) {
 
 bool saveParses(const fs::path& data) {
     try {
-        return SaveJson::parse(readPlainSave(data)).is_object();
+        return Json::parse(readPlainSave(data)).is_object();
     } catch (const std::exception&) {
         return false;
     }

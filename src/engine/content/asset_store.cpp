@@ -2,8 +2,7 @@
 #include "engine/content/fields.h"
 #include "engine/content/template_expansion.h"
 #include "engine/core/engine.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/json.h"
 
 namespace ys {
 

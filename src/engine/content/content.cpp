@@ -1,9 +1,8 @@
 #include "engine/content/content.h"
 
 #include "engine/content/template_expansion.h"
+#include "platform/json.h"
 #include "platform/project_paths.h"
-
-#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <fstream>

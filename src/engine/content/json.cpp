@@ -2,9 +2,9 @@
 
 #include "engine/content/read_damage.h"
 #include "engine/core/math.h"
+#include "platform/json.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <limits>
@@ -205,6 +205,43 @@ Writer Writer::operator[](std::string_view key) {
     return Writer((*_json)[std::string(key)], _style);
 }
 
+namespace {
+
+/// Builds the value as the library's parser does, and refuses what stands inside more than maxNesting lists and
+/// objects. (The library's parser that takes a callback for this searches the enclosing list at the end of each of its
+/// objects, so a list of rows took time in proportion to its square.)
+class NestingParser : public nlohmann::detail::json_sax_dom_parser<Json> {
+    using Parser = nlohmann::detail::json_sax_dom_parser<Json>;
+
+public:
+    NestingParser(Json& root, const Reader& reader) : Parser(root), _reader(reader) {}
+
+    bool null() { return check(), Parser::null(); }
+    bool boolean(bool value) { return check(), Parser::boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return check(), Parser::number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return check(), Parser::number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text) {
+        return check(), Parser::number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return check(), Parser::string(value); }
+    bool binary(Json::binary_t& value) { return check(), Parser::binary(value); }
+    bool key(Json::string_t& name) { return check(), Parser::key(name); }
+    bool start_object(std::size_t size) { return check(), ++_open, Parser::start_object(size); }
+    bool start_array(std::size_t size) { return check(), ++_open, Parser::start_array(size); }
+    bool end_object() { return --_open, Parser::end_object(); }
+    bool end_array() { return --_open, Parser::end_array(); }
+
+private:
+    void check() const {
+        if (_open > maxNesting) _reader.fail("nested too deeply");
+    }
+
+    const Reader& _reader;
+    int _open = 0; // lists and objects around the next value
+};
+
+} // namespace
+
 struct Document::Data {
     Json json;
     ReadContext context;
@@ -215,12 +252,10 @@ Document::Document() : _data(std::make_shared<Data>()) {}
 Document Document::parse(std::string_view text, std::string file, Strictness strictness) {
     Document document;
     document._data->context = {std::move(file), strictness};
-    const auto limitNesting = [&](int depth, Json::parse_event_t, Json&) {
-        if (depth > maxNesting) document.root().fail("nested too deeply");
-        return true;
-    };
+    const Reader root = document.root();
+    NestingParser parser(document.json(), root);
     try {
-        document.json() = Json::parse(text, limitNesting, true, true);
+        Json::sax_parse(text, &parser, Json::input_format_t::json, /*strict=*/true, /*ignore_comments=*/true);
     } catch (const Json::exception& error) {
         const std::string_view message = error.what();
         document.root().fail(message.substr(message.find("] ") + 2));

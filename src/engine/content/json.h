@@ -1,6 +1,6 @@
 #pragma once
 
-#include <nlohmann/json_fwd.hpp>
+#include "platform/json_fwd.h"
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +11,6 @@
 #include <vector>
 
 namespace ys {
-
-/// Keeps member order and exact 64-bit integers. Its full header is slow to compile: most code needs only the
-/// Document, Reader and Writer below, or a field list.
-using Json = nlohmann::ordered_json;
 
 class ReadDamage;
 class SceneObject;

@@ -2,9 +2,9 @@
 
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "platform/json.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 namespace ys {
 namespace {

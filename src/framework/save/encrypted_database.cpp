@@ -6,10 +6,9 @@
 #include "framework/save/base_database_migration.h"
 #include "platform/cipher.h"
 #include "platform/files.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/settings.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ys {
 

@@ -2,11 +2,10 @@
 
 #include "engine/content/fields.h"
 #include "engine/content/read_damage.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "progress/inventory/inventory_items.h"
 #include "progress/records/inventory_so.h"
-
-#include <nlohmann/json.hpp>
 
 namespace ys {
 

@@ -46,9 +46,10 @@ void TutorialManager::initialize() {
     if (!_isAvailable) return removeAllListeners();
 
     for (const auto& item : _tutorialItemsSO) {
+        const std::string name = recordName(*item);
         const TutorialData* saved = nullptr;
         for (const TutorialData& record : _tutorialSO->tutorials)
-            if (record.tutorialName == recordName(*item)) saved = &record;
+            if (record.tutorialName == name) saved = &record;
         const auto overlay = instantiate(_tutorialUIPrefab, _tutorialParent);
         overlay->initialize();
         item->initialize(*this, *overlay, saved);

@@ -4,8 +4,7 @@
 #include "engine/content/fields.h"
 #include "engine/core/format.h"
 #include "engine/core/random.h"
-
-#include <nlohmann/json.hpp>
+#include "platform/json.h"
 
 #include <algorithm>
 

@@ -13,8 +13,6 @@
 #include "services/publisher/install_id.h"
 #include "services/publisher/privacy_view.h"
 
-#include <nlohmann/json.hpp>
-
 namespace ys {
 
 REGISTER(MarluneCore);
@@ -28,19 +26,16 @@ std::filesystem::path configurationFile() {
     return Files::dataFolder() / "publisher-config.json";
 }
 
-/// Adds the values of {"config": {...}, "tag": "..."} to the remote configuration; none is ever removed. Read without
-/// the members' order, as the remote file is: a host's reply of very many keys then takes time in proportion to them.
-bool applyConfiguration(const std::string& text) {
-    const auto root = nlohmann::json::parse(text, nullptr, false, true);
-    if (!root.is_object()) return false;
-    const auto config = root.find("config");
-    if (config == root.end() || !config->is_object()) return false;
-    if (const auto tag = root.find("tag"); tag != root.end()) {
-        if (!tag->is_string() && !tag->is_number() && !tag->is_boolean()) return false;
-        RemoteConfig::GetInstance().userTag = tag->is_string() ? tag->get<std::string>() : tag->dump();
-    }
-    RemoteSource::overlay(*config);
+/// Adds the values of {"config": {...}, "tag": "..."} to the remote configuration; none is ever removed.
+bool applyConfiguration(const std::string& text) try {
+    const Document document = Document::parse(text, "configuration", Strictness::Lenient);
+    const Reader root = document.root();
+    if (!root["config"].isObject()) return false;
+    if (root.has("tag")) RemoteConfig::GetInstance().userTag = root["tag"].asText();
+    RemoteSource::overlay(root["config"].json());
     return true;
+} catch (const ContentError&) {
+    return false;
 }
 
 /// The reply as a record; none for no reply or for rubbish.
