@@ -27,9 +27,11 @@ void addInteger(CLI::App& parser, const std::string& name, Target& target, const
     parser.add_option_function<std::string>(name, read, help)->type_name("INT");
 }
 
-/// Shows the first few errors, and no more, so that a caller who never reads stderr cannot fill its pipe.
+/// Shows the first few errors, and no more, so that a caller who never reads stderr cannot fill its pipe. An alert is
+/// there already.
 void echoError(LogType type, std::string_view message) {
     static int echoed = 0;
+    if (Log::onStderr()) return;
     if (type != LogType::Log && type != LogType::Warning && ++echoed <= 20)
         std::cerr << logRecord(type, message.substr(0, 500)) << '\n';
 }

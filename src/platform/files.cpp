@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ys {
@@ -60,6 +61,52 @@ void syncFolder(const fs::path& folder) {
     }
 }
 
+std::string readAll(const File& file, const fs::path& path) {
+    std::string content;
+    char buffer[16384];
+    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
+        content.append(buffer, count);
+    }
+    if (std::ferror(file.get())) {
+        fail("read", path);
+    }
+    return content;
+}
+
+bool refused(const fs::path& path) {
+    if (readFault && readFault(path)) {
+        errno = EACCES;
+        return true;
+    }
+    return false;
+}
+
+[[noreturn]] void notRegular(const fs::path& path) {
+    throw FileError(path.string() + " is not a regular file");
+}
+
+/// Links `path` to `aside` through a temporary name, so that `aside` always holds a whole file. Where the disk has no
+/// links, the file is copied and synced. On a failure `aside` keeps what it held.
+void keepAside(const fs::path& path, const fs::path& aside) {
+    const fs::path temporary = aside.string() + ".tmp";
+    std::error_code ignored;
+    fs::remove(temporary, ignored); // left by a write that was cut short
+    if (::link(path.c_str(), temporary.c_str()) != 0) {
+        if (errno == ENOENT) {
+            return;
+        }
+        try {
+            writeSynced(temporary, Files::readRegular(path).value_or(""));
+        } catch (const FileError&) {
+            fs::remove(temporary, ignored);
+            return;
+        }
+    }
+    if (std::rename(temporary.c_str(), aside.c_str()) != 0) {
+        fs::remove(temporary, ignored);
+    }
+}
+
 } // namespace
 
 const fs::path& Files::dataFolder() {
@@ -98,34 +145,56 @@ fs::path Files::defaultDataFolder() {
 }
 
 std::optional<std::string> Files::read(const fs::path& path) {
-    const bool refused = readFault && readFault(path);
-    const File file(refused ? nullptr : std::fopen(path.c_str(), "rbe"));
-    if (refused) {
-        errno = EACCES;
-    }
+    const File file(refused(path) ? nullptr : std::fopen(path.c_str(), "rbe"));
     if (!file) {
         if (errno == ENOENT) {
             return std::nullopt;
         }
         fail("open", path);
     }
-    std::string content;
-    char buffer[16384];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, file.get())) {
-        content.append(buffer, count);
-    }
-    if (std::ferror(file.get())) {
-        fail("read", path);
-    }
-    return content;
+    return readAll(file, path);
 }
 
-void Files::replace(const fs::path& path, std::string_view content) {
+std::optional<std::string> Files::readRegular(const fs::path& path) {
+    // Looked at before it is opened, since opening a FIFO waits for a writer and opening a device may act on it.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        fail("open", path);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        notRegular(path);
+    }
+    // Without waiting, and looked at again, in case another file took its place meanwhile.
+    const int descriptor = refused(path) ? -1 : ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        if (errno == ENOENT) {
+            return std::nullopt;
+        }
+        fail("open", path);
+    }
+    const File file(::fdopen(descriptor, "rb"));
+    if (!file) {
+        ::close(descriptor);
+        fail("open", path);
+    }
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) {
+        notRegular(path);
+    }
+    return readAll(file, path);
+}
+
+void Files::replace(const fs::path& path, std::string_view content, const fs::path& aside) {
     const fs::path temporary = path.string() + ".tmp";
     std::error_code ignored; // a missing folder shows when the file is created
     fs::create_directories(path.parent_path(), ignored);
     try {
         writeSynced(temporary, content);
+        if (!aside.empty()) {
+            keepAside(path, aside);
+        }
         if (!allowed(WriteStep::Rename) || std::rename(temporary.c_str(), path.c_str()) != 0) {
             fail("replace", path);
         }

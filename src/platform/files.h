@@ -31,9 +31,16 @@ public:
 
     /// Nothing when the file does not exist. Throws FileError when it exists and cannot be read.
     static std::optional<std::string> read(const std::filesystem::path& path);
+    /// As `read`, but what is not a regular file (a FIFO, a device, a folder) fails at once, without waiting on it.
+    static std::optional<std::string> readRegular(const std::filesystem::path& path);
     /// Writes a temporary file, syncs it and renames it over `path`, so that the file holds the old content or the new,
     /// whatever happens. Creates missing folders. Throws FileError.
-    static void replace(const std::filesystem::path& path, std::string_view content);
+    ///
+    /// With `keepAside`, the old file is first linked there in one step (copied where the disk has no links), so that
+    /// `keepAside` then holds the old content whole. Failing that is no failure of the write: `keepAside` keeps what
+    /// it held.
+    static void replace(const std::filesystem::path& path, std::string_view content,
+                        const std::filesystem::path& keepAside = {});
 
     /// For tests: `replace` fails at each step for which this answers true. Empty switches it off. The save's thread
     /// calls it too: set it only while no save is being written.

@@ -27,6 +27,16 @@ void error(fmt::format_string<Args...> format, Args&&... args) {
     write(LogType::Error, fmt::vformat(format, fmt::make_format_args(args...)));
 }
 
+/// An error that must be seen even where the log cannot be written, such as progress that could not be saved: it is
+/// written to stderr at once (the first 100 of a process), then handed to every subscriber.
+void alert(std::string_view message);
+template <class... Args>
+void alert(fmt::format_string<Args...> format, Args&&... args) {
+    alert(std::string_view(fmt::vformat(format, fmt::make_format_args(args...))));
+}
+/// Whether the record being handed to the subscribers is on stderr already.
+bool onStderr();
+
 /// Receives every record for as long as it lives.
 class Subscription {
 public:

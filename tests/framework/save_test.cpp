@@ -1,5 +1,6 @@
 #include "engine/content/content.h"
 #include "engine/content/fields.h"
+#include "engine/core/format.h"
 #include "framework/save/base_database.h"
 #include "framework/save/base_database_migration.h"
 #include "framework/save/database.h"
@@ -16,9 +17,13 @@
 #include "support/temp_folder.h"
 
 #include <chrono>
+#include <fcntl.h>
+#include <functional>
 #include <future>
 #include <limits>
+#include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 namespace ys {
 
@@ -180,10 +185,12 @@ TEST_F(SaveTest, AWriteThatFailsAtAnyStepKeepsTheOldSaveAndIsTriedAgain) {
     EXPECT_EQ(log.count("could not be saved"), 4);
 }
 
+// Said on stderr as well, since the disk that refused the save may refuse the log too.
 TEST_F(SaveTest, QuittingWithProgressThatCouldNotBeSavedSaysSoAgain) {
     open();
     stepUntilWritten();
     Files::setFault([](WriteStep at) { return at == WriteStep::Write; });
+    testing::internal::CaptureStderr();
     for (const int coins : {1, 2}) {
         pay(coins);
         stepSeconds(2);
@@ -191,10 +198,12 @@ TEST_F(SaveTest, QuittingWithProgressThatCouldNotBeSavedSaysSoAgain) {
     }
     engine.quit();
     Files::setFault({});
-    EXPECT_EQ(log.takeProblems(), "[Database::Save] The game could not be saved: cannot write " + file.string() +
-                                      ".tmp: Input/output error\n[Database::Save] The game quits without its latest "
-                                      "progress saved: cannot write " +
-                                      file.string() + ".tmp: Input/output error\n");
+    const std::string said = "[Database::Save] The game could not be saved: cannot write " + file.string() +
+                             ".tmp: Input/output error\n[Database::Save] The game quits without its latest "
+                             "progress saved: cannot write " +
+                             file.string() + ".tmp: Input/output error\n";
+    EXPECT_EQ(log.takeProblems(), said);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "[Error] " + replaceAll(said, "\n[", "\n[Error] ["));
 }
 
 TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndTheGameGoesOn) {
@@ -212,6 +221,84 @@ TEST_F(SaveTest, ADamagedSaveIsKeptAsideAndTheGameGoesOn) {
         EXPECT_EQ(purse->coins, 7);
         suffix = suffix.empty() ? "2" : std::to_string(std::stoi(suffix) + 1);
     }
+}
+
+TEST_F(SaveTest, ASaveThatCannotBeReadBackGivesWayToTheLastGoodOne) {
+    const auto lastGood = folder.path() / "savegame.sdata.good";
+    const auto writeCoins = [&](int coins) {
+        pay(coins);
+        stepUntilWritten();
+    };
+    open();
+    stepUntilWritten();
+    EXPECT_FALSE(exists(lastGood)); // a new player's first save replaces nothing
+    const auto flipped = [](std::string text) { return text[text.size() / 2] ^= 1, text; };
+    const auto cut = [](std::string text) { return text.substr(0, text.size() - 1); };
+    const auto deep = [](const std::string&) {
+        return Database::EncryptString(key, R"({"Test.Purse":)" + std::string(100000, '[') + "}");
+    };
+    int coins = 10;
+    for (const auto& damage :
+         std::initializer_list<std::function<std::string(const std::string&)>>{flipped, cut, deep}) {
+        writeCoins(coins);
+        writeCoins(coins + 1);
+        const std::string damaged = damage(*Files::read(file));
+        Files::replace(file, damaged);
+        Database::instance()->Load();
+        EXPECT_EQ(purse->coins, coins); // only the last write is lost
+        EXPECT_EQ(log.takeProblems(), "[EncryptedDatabase::Load] Error deserializing save data, couldn't load!\n");
+        EXPECT_EQ(log.count("savegame.sdata.good, is loaded in its place"), coins / 10);
+        // The damaged file is kept aside, and never becomes the last good save.
+        writeCoins(coins + 2);
+        EXPECT_EQ(Files::read(file.string() + ".damaged"), damaged);
+        std::filesystem::remove(file.string() + ".damaged");
+        EXPECT_EQ(storedCoins(), coins + 2);
+        EXPECT_EQ(Json::parse(Database::DecryptString(key, *Files::read(lastGood)))["Test.Purse"]["coins"], coins);
+        coins += 10;
+    }
+
+    // A save that has gone loads the last good one too.
+    writeCoins(5);
+    writeCoins(6);
+    std::filesystem::remove(file);
+    Database::instance()->Load();
+    EXPECT_EQ(purse->coins, 5);
+    EXPECT_EQ(log.count("There is no save: the last good save, savegame.sdata.good, is loaded in its place"), 1);
+
+    // With neither readable, a damaged save leaves every record as it is, as it always did.
+    Files::replace(file, "junk");
+    Files::replace(lastGood, "junk");
+    purse->coins = 7;
+    Database::instance()->Load();
+    EXPECT_EQ(purse->coins, 7);
+    EXPECT_EQ(log.count("The last good save cannot be read back either"), 1);
+    log.takeProblems();
+}
+
+// The outbox writes no new line where the disk would be left without the save's room; the lines that it wrote
+// earlier give up their room too, and so does the last good save, which is kept again once there is room.
+TEST_F(SaveTest, TheOutboxAndTheLastGoodSaveGiveUpTheirRoomToTheSave) {
+    open();
+    stepUntilWritten();
+    const auto outbox = folder.path() / "outbox";
+    const auto lastGood = folder.path() / "savegame.sdata.good";
+    for (const char* name : {"crash.jsonl", "publisher.jsonl"}) Files::replace(outbox / name, "{}\n");
+    Files::setFreeSpace(std::uintmax_t(1) << 30);
+    pay(1);
+    stepUntilWritten();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outbox), {}), 2);
+    EXPECT_TRUE(exists(lastGood));
+    Files::setFreeSpace(64 << 10);
+    pay(2);
+    stepUntilWritten();
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(outbox), {}), 0);
+    EXPECT_FALSE(exists(lastGood));
+    EXPECT_EQ(storedCoins(), 2);
+    Files::setFreeSpace(std::uintmax_t(1) << 30);
+    pay(3);
+    stepUntilWritten();
+    EXPECT_EQ(Json::parse(Database::DecryptString(key, *Files::read(lastGood)))["Test.Purse"]["coins"], 2);
+    Files::setFreeSpace({});
 }
 
 TEST_F(SaveTest, WhatADamagedSaveLeavesIsANewPlayersProgress) {
@@ -479,6 +566,40 @@ TEST_F(SavedGame, DoesNotStartFromASaveThatMayNotBeReadAndSaysWhyInOneLine) {
     Files::setReadFault({});
     EXPECT_EQ(Files::read(file), "kept");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1);
+}
+
+// Opening a FIFO would wait for a writer, and reading a device might never end: both are refused without a wait.
+TEST_F(SavedGame, DoesNotStartFromASaveThatIsNoRegularFile) {
+    const auto file = dataFolder() / "savegame.sdata";
+    const std::function<void()> makers[] = {
+        [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); },
+        [&] { std::filesystem::create_symlink("/dev/null", file); },
+        [&] { std::filesystem::create_directory(file); },
+    };
+    for (const auto& make : makers) {
+        make();
+        auto launch = std::async(std::launch::async, [this]() -> std::string {
+            try {
+                boot();
+            } catch (const LaunchError& error) {
+                return error.what();
+            }
+            return "the game started";
+        });
+        if (launch.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+            ADD_FAILURE() << "the launch waits on the save";
+            // Ends each wait of a launch held by a FIFO, which may open it more than once.
+            for (int tries = 0; launch.wait_for(std::chrono::milliseconds(10)) == std::future_status::timeout;
+                 ++tries) {
+                if (tries == 500) std::abort();
+                if (const int writer = ::open(file.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) ::close(writer);
+            }
+        }
+        EXPECT_EQ(launch.get(),
+                  "the saved game cannot be read, and is left as it is: " + file.string() + " is not a regular file");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dataFolder()), {}), 1);
+        std::filesystem::remove(file);
+    }
 }
 
 TEST(LegacyFileTest, ReadsOnlyWholeStreams) {

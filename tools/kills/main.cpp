@@ -1,13 +1,17 @@
 // Kills the game at random moments while the bot plays, and plays it on a full and on a read-only disk. After each the
-// save must load, undamaged, with at least the progress of the last level that was seen to end. See docs/hardening.md.
+// save must load, undamaged, with at least the progress of the last level that was seen to end, and the last good save
+// beside it must be whole. See docs/hardening.md.
 
 #include "driver/bot/bot.h"
 #include "driver/scripted_game.h"
+#include "framework/save/encrypted_database.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "progress/inventory/inventory_manager.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <cerrno>
 #include <chrono>
@@ -32,7 +36,8 @@ using Clock = std::chrono::steady_clock;
 /// What a game process said through its pipe: the level that it loaded, and the levels that it finished since.
 struct Seen {
     int loaded = -1;
-    int damaged = 0; // saves that could not be read
+    int damaged = 0;  // saves that could not be read
+    int lastGood = 0; // the last good save: 1 whole, 0 none, -1 damaged
     int finished = -1;
     bool ended = false;
 };
@@ -40,6 +45,20 @@ struct Seen {
 void say(int pipe, const std::string& line) {
     const std::string text = line + "\n";
     [[maybe_unused]] const ssize_t written = write(pipe, text.data(), text.size());
+}
+
+/// Whether the last good save beside the save is whole: 1, none: 0, or damaged: -1.
+int lastGoodSave() {
+    try {
+        const auto text = Files::readRegular(EncryptedDatabase::LastGoodPath());
+        if (!text) return 0;
+        return nlohmann::json::parse(EncryptedDatabase::DecryptString(EncryptedDatabase::ENCRYPT_KEY(), *text))
+                       .is_object()
+                   ? 1
+                   : -1;
+    } catch (const std::exception&) {
+        return -1;
+    }
 }
 
 /// The game process: reports the loaded level, then plays and reports each level that ends, until it is killed or has
@@ -58,7 +77,7 @@ void say(int pipe, const std::string& line) {
         game.application().start();
         Bot bot(game, PlayStyle::good);
         bot.reachStartMenu();
-        say(pipe, fmt::format("loaded {} {}", InventoryManager::level(), damaged));
+        say(pipe, fmt::format("loaded {} {} {}", InventoryManager::level(), damaged, lastGoodSave()));
         for (int played = 0; played < levels; ++played) {
             bot.playLevel();
             say(pipe, fmt::format("finished {}", InventoryManager::level()));
@@ -82,7 +101,7 @@ void readLines(int pipe, Seen& seen, std::string& pending) {
     for (std::size_t end; (end = pending.find('\n')) != std::string::npos; pending.erase(0, end + 1)) {
         const std::string line = pending.substr(0, end);
         if (line.starts_with("loaded "))
-            std::sscanf(line.c_str(), "loaded %d %d", &seen.loaded, &seen.damaged);
+            std::sscanf(line.c_str(), "loaded %d %d %d", &seen.loaded, &seen.damaged, &seen.lastGood);
         else if (line.starts_with("finished "))
             seen.finished = std::stoi(line.substr(9));
         else if (line.starts_with("failed "))
@@ -145,6 +164,7 @@ public:
     void check(const Seen& seen, std::string_view after, bool saving = true) {
         if (seen.loaded < 0) return; // killed before it had loaded
         if (seen.damaged > 0) throw std::runtime_error(fmt::format("after {}, the save could not be read", after));
+        if (seen.lastGood < 0) throw std::runtime_error(fmt::format("after {}, the last good save was damaged", after));
         if (seen.loaded < _saved)
             throw std::runtime_error(fmt::format("after {}, the save held level {} where level {} had been saved",
                                                  after, seen.loaded, _saved));
@@ -196,22 +216,35 @@ int playOnABadDisk(const fs::path& data) {
     Ledger ledger;
     ledger.check(runGame(data, {.lifetime = std::chrono::hours(1), .levels = 2}), "two levels");
 
-    // Room for the save but not for a few levels of log and outbox, which must give way to it. The log that the launch
+    // Three levels on a disk filled but for `room` bytes, then a launch from the freed disk. The log that the launch
     // would empty goes first, so that its room is not counted.
     const fs::path filler = data / "filler";
-    fs::remove(data / "log.txt");
-    fillUp(filler, 32 << 10);
-    const Seen nearlyFull = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 3});
-    ledger.check(nearlyFull, "two levels");
-    fs::remove(filler);
-    const Seen afterNearlyFull = runGame(data, {});
-    ledger.check(afterNearlyFull, "three levels on a nearly full disk");
-    fmt::print("Nearly full disk: the game played on from level {} to {}, and the save then loaded level {}\n",
-               nearlyFull.loaded, nearlyFull.finished, afterNearlyFull.loaded);
+    const auto playNearlyFull = [&](std::uintmax_t room, std::string_view before, std::string_view disk) {
+        fs::remove(data / "log.txt");
+        fillUp(filler, room);
+        const Seen played = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 3});
+        ledger.check(played, before);
+        fs::remove(filler);
+        const Seen after = runGame(data, {});
+        ledger.check(after, fmt::format("three levels on {}", disk));
+        fmt::print("On {}: the game played on from level {} to {}, and the save then loaded level {}\n", disk,
+                   played.loaded, played.finished, after.loaded);
+    };
+    // Room for the save but not for a few levels of log and outbox, which must give way to it.
+    playNearlyFull(32 << 10, "two levels", "a nearly full disk");
+
+    // The outbox of earlier launches holds the room that the save needs: it must give it up.
+    ledger.check(runGame(data, {.lifetime = std::chrono::hours(1), .levels = 1}), "three levels on a nearly full disk");
+    fs::create_directories(data / "outbox");
+    for (const char* name : {"publisher.jsonl", "app-events.jsonl"}) {
+        std::ofstream outbox(data / "outbox" / name, std::ios::app);
+        for (int line = 0; line < 100; ++line) outbox << fmt::format("{{\"line\":\"{:0>190}\"}}\n", line);
+    }
+    playNearlyFull(4 << 10, "a level", "a disk that the outbox filled");
 
     fillUp(filler);
     const Seen full = runGame(data, {.lifetime = std::chrono::hours(1), .levels = 2});
-    ledger.check(full, "three levels on a nearly full disk", false);
+    ledger.check(full, "three levels on a disk that the outbox filled", false);
     fs::remove(filler);
     ledger.check(runGame(data, {}), "two levels on a full disk");
     fmt::print("Full disk: the game played on from level {} to {}, and the save then loaded\n", full.loaded,

@@ -50,7 +50,7 @@ void Database::onQuit() {
     _quitting = true;
     writePending();
     // Said once more as the game ends, so that a run of failures that began long ago is not taken for one that ended.
-    if (_saveGame) Log::error("[Database::Save] The game quits without its latest progress saved: {}", _lastError);
+    if (_saveGame) Log::alert("[Database::Save] The game quits without its latest progress saved: {}", _lastError);
 }
 
 Routine Database::saveWhenAsked() {
@@ -79,14 +79,17 @@ bool Database::tryWrite() {
 void Database::startWriting() {
     if (_saveData.empty()) return;
     try {
-        _writing = std::async(std::launch::async, [path = SavePath(), text = EncryptedSave()]() -> std::string {
-            try {
-                Files::replace(path, text);
-            } catch (const std::exception& error) {
-                return error.what();
-            }
-            return "";
-        });
+        std::string text = EncryptedSave();
+        std::filesystem::path aside = MakeRoom(text.size());
+        _writing = std::async(std::launch::async,
+                              [path = SavePath(), text = std::move(text), aside = std::move(aside)]() -> std::string {
+                                  try {
+                                      Files::replace(path, text, aside);
+                                  } catch (const std::exception& error) {
+                                      return error.what();
+                                  }
+                                  return "";
+                              });
     } catch (const std::exception& error) {
         if (!wrote(error.what())) _saveGame = true;
     }
@@ -101,10 +104,12 @@ bool Database::endWriting(bool wait) {
 
 bool Database::wrote(const std::string& error) {
     if (!error.empty()) {
-        if (!std::exchange(_failing, true)) Log::error("[Database::Save] The game could not be saved: {}", error);
+        // On stderr too, since the disk that refused the save may refuse the log as well.
+        if (!std::exchange(_failing, true)) Log::alert("[Database::Save] The game could not be saved: {}", error);
         _lastError = error;
         return false;
     }
+    SaveWritten();
     _failing = false;
     _lastError.clear();
     std::error_code ignored;

@@ -8,6 +8,7 @@
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/log.h"
+#include "platform/outbox.h"
 #include "platform/settings.h"
 
 namespace ys {
@@ -18,6 +19,10 @@ namespace {
 
 std::filesystem::path savePath() {
     return Files::dataFolder() / "savegame.sdata";
+}
+
+std::filesystem::path lastGoodPath() {
+    return Files::dataFolder() / "savegame.sdata.good";
 }
 
 /// Keeps a copy of a save that cannot be read, because the next write replaces it. The first copy is the one most
@@ -69,13 +74,30 @@ std::filesystem::path EncryptedDatabase::SavePath() {
     return savePath();
 }
 
+std::filesystem::path EncryptedDatabase::LastGoodPath() {
+    return lastGoodPath();
+}
+
+std::filesystem::path EncryptedDatabase::MakeRoom(std::uintmax_t bytes) const {
+    Outbox::giveWay(savePath(), bytes);
+    if (!Files::leavesRoom(lastGoodPath(), 2 * bytes)) {
+        std::error_code ignored;
+        std::filesystem::remove(lastGoodPath(), ignored);
+        return {};
+    }
+    return _saveWhole ? lastGoodPath() : std::filesystem::path();
+}
+
 std::string EncryptedDatabase::EncryptedSave() const {
     if (!_unreadable.empty()) throw FileError("the save that could not be read is kept: " + _unreadable);
     return EncryptString(ENCRYPT_KEY(), GetSaveDataJson());
 }
 
 void EncryptedDatabase::Save() {
-    if (!_saveData.empty()) Files::replace(savePath(), EncryptedSave());
+    if (_saveData.empty()) return;
+    const std::string text = EncryptedSave();
+    Files::replace(savePath(), text, MakeRoom(text.size()));
+    SaveWritten();
 }
 
 std::string EncryptedDatabase::GetSaveDataJson(bool indented) const {
@@ -87,36 +109,73 @@ std::string EncryptedDatabase::GetSaveDataJson(bool indented) const {
 
 void EncryptedDatabase::CheckReadable() {
     try {
-        Files::read(savePath());
+        Files::readRegular(savePath());
     } catch (const FileError& error) {
         // Said to a player who may not know the file by its name, nor that it is still whole.
         throw FileError(std::string("the saved game cannot be read, and is left as it is: ") + error.what());
     }
 }
 
+std::optional<Document> EncryptedDatabase::parseSave(std::string_view text, const std::string& name) {
+    std::optional<Document> root;
+    try {
+        root = Document::parse(DecryptString(ENCRYPT_KEY(), text), name, Strictness::Lenient);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!root->json().is_null() && !root->json().is_object()) return std::nullopt;
+    return root;
+}
+
 void EncryptedDatabase::Load() {
     if (_saveData.empty()) return;
+    _saveWhole = false;
     std::optional<std::string> text;
     try {
-        text = Files::read(savePath());
+        text = Files::readRegular(savePath());
     } catch (const FileError& error) {
         // The save may be whole: it is neither set aside nor written over by a new player's progress.
         _unreadable = error.what();
         return Log::error("[EncryptedDatabase::Load] The save cannot be read, and is left as it is: {}", _unreadable);
     }
     _unreadable.clear();
-    std::optional<Document> root;
-    try {
-        if (text) root = Document::parse(DecryptString(ENCRYPT_KEY(), *text), "savegame.sdata", Strictness::Lenient);
-    } catch (const std::exception&) {
-        return reportDamage();
+    if (!text) {
+        if (!loadLastGood("There is no save")) ResetDatabase();
+        return;
     }
-    if (!root) return ResetDatabase();
+    std::optional<Document> root = parseSave(*text, "savegame.sdata");
+    if (!root) {
+        reportDamage();
+        loadLastGood("The save could not be read back");
+        return;
+    }
+    _saveWhole = true;
     if (root->json().is_null()) return;
-    if (!root->json().is_object()) return reportDamage();
 
     migrate(*root);
     if (!fillRecords(*root)) reportDamage();
+}
+
+bool EncryptedDatabase::loadLastGood(std::string_view why) {
+    std::optional<Document> root;
+    try {
+        if (const auto text = Files::readRegular(lastGoodPath()))
+            root = parseSave(*text, "savegame.sdata.good");
+        else
+            return false;
+    } catch (const FileError& error) {
+        Log::warning("[EncryptedDatabase::Load] The last good save cannot be read either: {}", error.what());
+        return false;
+    }
+    if (!root) {
+        Log::warning("[EncryptedDatabase::Load] The last good save cannot be read back either");
+        return false;
+    }
+    Log::warning("[EncryptedDatabase::Load] {}: the last good save, savegame.sdata.good, is loaded in its place", why);
+    if (root->json().is_null()) return true;
+    migrate(*root);
+    fillRecords(*root);
+    return true;
 }
 
 void EncryptedDatabase::migrate(Document& root) const {
