@@ -6,4 +6,4 @@ add_test(NAME Hardening.RandomTouchesLeaveAPlayableGame
          COMMAND yearshot-touches --frames 20000 --seeds 4 --jobs 2)
 add_test(NAME Hardening.KillsAndBadDisksKeepTheSave COMMAND yearshot-kills --kills 10)
 add_test(NAME Hardening.BadRemoteValuesAndDamagedSavesStillPlay
-         COMMAND yearshot-mangle --together --levels-first 3 --jobs 3)
+         COMMAND yearshot-mangle --together --levels-first 3 --sample 8 --jobs 3)

@@ -1,14 +1,17 @@
 // Gives every remote key an empty, negative, zero, huge and malformed value, every integer key and every whole number
-// of the save the two limits of its type, and the game saves, legacy files and preferences that are cut, garbled or of
-// the wrong shape. Each launch must come to its start menu and play a level,
-// with no crash, no hang and no exception or assertion in its log. See docs/hardening.md.
+// of the save the two limits of its type, every saved field a value of each wrong type and one beyond its type, and the
+// game saves, legacy files and preferences that are cut, garbled or of the wrong shape. Each launch must come to its
+// start menu and play a level, with no crash, no hang and no exception or assertion in its log; a launch from a
+// damaged save must also hold, right after boot, all that the damaged file still held. See docs/hardening.md.
 
 #include "driver/bot/bot.h"
 #include "driver/child_process.h"
 #include "driver/log_watch.h"
 #include "driver/scripted_game.h"
-#include "framework/save/encrypted_database.h"
 #include "framework/save/legacy_file.h"
+#include "mangle/case.h"
+#include "mangle/judged_cases.h"
+#include "mangle/save_file.h"
 #include "platform/files.h"
 #include "platform/json.h"
 #include "platform/project_paths.h"
@@ -16,9 +19,10 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
-#include <random>
 #include <regex>
 #include <unistd.h>
 
@@ -35,22 +39,12 @@ struct Request {
     int levelsFirst = 12;  // played before the saves are damaged and the keys are tried
     bool together = false; // each bad value for all keys at once, in place of each key alone
     std::string only;      // a part of the case names to run
+    int sample = 1;        // of the cases that damage one saved field, every sample-th
     int timeoutSeconds = 120;
-    fs::path pictures; // where a failed case leaves a picture of its screen; empty: nowhere
+    std::int64_t clock = 0; // the device time at the start of every launch after the first, Unix milliseconds
+    fs::path pictures;      // where a failed case leaves a picture of its screen; empty: nowhere
     fs::path scratch;
 };
-
-/// What one launch is given: a data folder to copy and what to change in it, and the remote values.
-struct Case {
-    std::string name;
-    bool played = true; // starts from the save of the levels played first; else from none
-    std::map<std::string, std::string> remote;
-    std::function<void(const fs::path& data)> damage;
-};
-
-Json readJsonFile(const fs::path& path) {
-    return Json::parse(Files::read(path).value_or("{}"), nullptr, true, true);
-}
 
 std::vector<std::string> remoteKeys() {
     const auto header = Files::read(fs::path(projectFolder()) / "src/framework/remote/remote_keys.h");
@@ -60,35 +54,6 @@ std::vector<std::string> remoteKeys() {
     for (std::sregex_iterator it(header->begin(), header->end(), quoted), end; it != end; ++it)
         keys.push_back((*it)[1]);
     return keys;
-}
-
-std::string encryptKey() {
-    return readJsonFile(fs::path(projectFolder()) / "config/settings.json").at("encryptKey").get<std::string>();
-}
-
-fs::path savePath(const fs::path& data) {
-    return data / "savegame.sdata";
-}
-
-Json readSave(const fs::path& data) {
-    return Json::parse(EncryptedDatabase::DecryptString(encryptKey(), Files::read(savePath(data)).value_or("")));
-}
-
-void writeSave(const fs::path& data, const std::string& text) {
-    Files::replace(savePath(data), EncryptedDatabase::EncryptString(encryptKey(), text));
-}
-
-std::string cut(const std::string& bytes, double share) {
-    return bytes.substr(0, std::size_t(double(bytes.size()) * share));
-}
-
-std::string garbled(std::string bytes, unsigned seed) {
-    std::mt19937 random(seed);
-    for (int flip = 0; flip < 8 && !bytes.empty(); ++flip) {
-        char& byte = bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(random)];
-        byte = char(byte ^ (1 << (random() % 8)));
-    }
-    return bytes;
 }
 
 /// Every value below turned into one of another kind: numbers into text, text and flags into numbers, lists and
@@ -183,15 +148,8 @@ void addLimitCases(const Request& request, std::vector<Case>& cases) {
 }
 
 void addSaveCases(std::vector<Case>& cases) {
-    for (const double share : {0.0, 0.01, 0.5, 0.99})
-        cases.push_back({fmt::format("save cut to {}%", share * 100), true, {}, [share](const fs::path& data) {
-                             rewrite(savePath(data), [share](const std::string& bytes) { return cut(bytes, share); });
-                         }});
-    for (const unsigned seed : {1u, 2u, 3u})
-        cases.push_back({fmt::format("save garbled ({})", seed), true, {}, [seed](const fs::path& data) {
-                             rewrite(savePath(data), [seed](const std::string& bytes) { return garbled(bytes, seed); });
-                         }});
-    for (const std::string text : {"", "null", "[]", "42", "\"save\"", "{}", "{\"DataSO\":", "\xff\xfe{"})
+    // A save that holds no records; one that cannot be read back is among the judged cases.
+    for (const std::string text : {"null", "{}"})
         cases.push_back(
             {fmt::format("save holds '{}'", text), true, {}, [text](const fs::path& data) { writeSave(data, text); }});
     // Each record of a real save, and each value in it, of the wrong kind.
@@ -205,8 +163,6 @@ void addSaveCases(std::vector<Case>& cases) {
                                  writeSave(data, save.dump());
                              }});
     };
-    eachRecord("is a list", [](const Json&) { return Json::array({1, 2}); });
-    eachRecord("is a number", [](const Json&) { return Json(5); });
     eachRecord("has values of the wrong kind", misshapen);
     eachRecord("has huge and negative numbers", [](const Json& record) {
         Json changed = record;
@@ -256,17 +212,6 @@ void addPreferenceCases(std::vector<Case>& cases) {
                 [](const std::string& bytes) { return misshapen(Json::parse(bytes, nullptr, false)).dump(); });
 }
 
-/// The levels played first, whose save the other launches start from.
-std::string playFirst(const Request& request) {
-    Options options{.scripted = true};
-    options.dataDir = (request.scratch / "played").string();
-    ScriptedGame game(options);
-    game.application().start();
-    Bot bot(game, PlayStyle::good);
-    for (int level = 0; level < request.levelsFirst; ++level) bot.playLevel();
-    return {};
-}
-
 std::string remoteFile(const fs::path& folder, const std::map<std::string, std::string>& values) {
     Json remote = readJsonFile(fs::path(projectFolder()) / "config/remote.json");
     for (const auto& [key, value] : values) remote[key] = value;
@@ -275,23 +220,102 @@ std::string remoteFile(const fs::path& folder, const std::map<std::string, std::
     return file.string();
 }
 
-std::string playCase(const Request& request, const Case& game, std::size_t number) {
-    const fs::path folder = request.scratch / fmt::format("case{}", number), data = folder / "data";
-    fs::create_directories(folder);
-    if (game.played) fs::copy(request.scratch / "played", data, fs::copy_options::recursive);
-    if (game.damage) game.damage(data);
-
-    const LogWatch watch;
+/// The levels played first, whose save the other launches start from. Gives the whole-number fields of the records.
+std::string playFirst(const Request& request) {
     Options options{.scripted = true};
-    options.dataDir = data.string();
-    options.remoteFile = remoteFile(folder, game.remote);
-    ScriptedGame played(options);
+    options.dataDir = (request.scratch / "played").string();
+    ScriptedGame game(options);
+    game.application().start();
+    Bot bot(game, PlayStyle::good);
+    for (int level = 0; level < request.levelsFirst; ++level) bot.playLevel();
+    return wholeNumberFields().dump();
+}
+
+/// A copy of the save of the levels played first, changed, as a folder of its own under the scratch folder.
+fs::path prepare(const Request& request, const std::string& name, bool played, const FolderChange& change) {
+    const fs::path folder = request.scratch / name, data = folder / "data";
+    fs::create_directories(folder);
+    if (played) fs::copy(request.scratch / "played", data, fs::copy_options::recursive);
+    if (change) change(data);
+    return folder;
+}
+
+Options launchOptions(const Request& request, const fs::path& folder,
+                      const std::map<std::string, std::string>& remote) {
+    Options options{.scripted = true};
+    options.dataDir = (folder / "data").string();
+    options.remoteFile = remoteFile(folder, remote);
+    options.clock = request.clock;
+    return options;
+}
+
+/// The records right after boot of each launch that a damaged one is measured against, by name; a launch that failed
+/// gives its failure in place of the records.
+using Booted = std::map<std::string, ChildResult>;
+
+Booted bootReferences(const Request& request, const std::vector<Case>& cases) {
+    std::vector<Reference> references;
+    for (const Case& game : cases)
+        for (const auto* list : {&game.references, &game.limits})
+            for (const Reference& reference : *list)
+                if (std::ranges::none_of(references, [&](const Reference& r) { return r.name == reference.name; }))
+                    references.push_back(reference);
+    std::vector<std::function<std::string()>> work;
+    for (std::size_t number = 0; number < references.size(); ++number)
+        work.emplace_back([&request, &references, number] {
+            const fs::path folder = prepare(request, fmt::format("reference{}", number), true, references[number].make);
+            ScriptedGame game(launchOptions(request, folder, {}));
+            game.application().start();
+            return heldRecords().dump();
+        });
+    const auto results = runApart(work, request.jobs, request.timeoutSeconds);
+    Booted booted;
+    for (std::size_t i = 0; i < references.size(); ++i) booted[references[i].name] = results[i];
+    return booted;
+}
+
+Json bootedRecords(const Reference& reference, const Booted& references) {
+    const ChildResult& booted = references.at(reference.name);
+    if (!booted.passed) throw std::runtime_error(fmt::format("'{}' failed: {}", reference.name, booted.failure));
+    return Json::parse(booted.output);
+}
+
+/// Throws unless the records equal those of one of the references: says what differs from the closest.
+std::string judge(const Case& game, const Booted& references) {
+    std::vector<Reference> candidates = game.references;
+    for (const Reference& limit : game.limits) {
+        const Json booted = bootedRecords(limit, references);
+        const Json::json_pointer at(limit.at);
+        if (booted.contains(at) && booted[at] == limit.limit) {
+            candidates.push_back(limit);
+            break;
+        }
+    }
+    const Json held = heldRecords();
+    std::vector<std::string> closest;
+    std::string closestName;
+    for (const Reference& reference : candidates) {
+        const auto differ = differences(held, bootedRecords(reference, references));
+        if (differ.empty()) return fmt::format("held as {}; ", reference.name);
+        if (closestName.empty() || differ.size() < closest.size()) closest = differ, closestName = reference.name;
+    }
+    std::string shown;
+    for (std::size_t i = 0; i < std::min<std::size_t>(closest.size(), 4); ++i) shown += (i ? ", " : "") + closest[i];
+    throw std::runtime_error(fmt::format("{} values not held as {}: {}{}", closest.size(), closestName, shown,
+                                         closest.size() > 4 ? ", ..." : ""));
+}
+
+std::string playCase(const Request& request, const Case& game, std::size_t number, const Booted& references) {
+    const fs::path folder = prepare(request, fmt::format("case{}", number), game.played, game.damage);
+    const LogWatch watch;
+    ScriptedGame played(launchOptions(request, folder, game.remote));
     played.application().start();
+    const std::string held = game.references.empty() ? "" : judge(game, references);
     Bot bot(played, PlayStyle::good);
     const PlayedLevel level =
         bot.playLevel(request.pictures.empty() ? "" : (request.pictures / fmt::format("case{}.png", number)).string());
     watch.throwOnExceptions();
-    return fmt::format("level {} in {} frames{}", level.level, level.frames, watch.errorNote());
+    return fmt::format("{}level {} in {} frames{}", held, level.level, level.frames, watch.errorNote());
 }
 
 } // namespace
@@ -306,12 +330,19 @@ int main(int argc, char** argv) {
         ->check(CLI::NonNegativeNumber);
     parser.add_flag("--together", request.together, "Each bad value for every key at once, in place of one by one");
     parser.add_option("--only", request.only, "Only the cases whose name contains this text");
+    parser.add_option("--sample", request.sample, "Of the cases that damage one saved field, only every N-th")
+        ->check(CLI::PositiveNumber);
     parser.add_option("--timeout", request.timeoutSeconds, "Seconds after which a launch counts as hung")
         ->check(CLI::PositiveNumber);
     parser.add_option("--pictures", request.pictures, "A folder where each failed case leaves caseN.png");
     CLI11_PARSE(parser, argc, argv);
 
     request.scratch = fs::temp_directory_path() / fmt::format("yearshot-mangle-{}", getpid());
+    // Every launch after the first starts at one device time, an hour after the levels were played, so that what boot
+    // derives from the clock is the same in a damaged launch and in the launches that it is measured against.
+    request.clock = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        std::chrono::system_clock::now().time_since_epoch() + std::chrono::hours(1))
+                        .count();
     const auto first = runApart({[&request] { return playFirst(request); }}, 1, 3600);
     if (!first.front().passed) {
         fmt::print("the levels before could not be played: {}\n", first.front().failure);
@@ -321,13 +352,19 @@ int main(int argc, char** argv) {
     addRemoteCases(request, cases);
     addLimitCases(request, cases);
     addSaveCases(cases);
+    const Json played = readSave(request.scratch / "played");
+    addFieldCases(played, Json::parse(first.front().output), request.sample, cases);
+    addRecordCases(played, cases);
+    addUnreadableCases(cases);
     addLegacyCases(cases);
     addPreferenceCases(cases);
     std::erase_if(cases, [&request](const Case& game) { return game.name.find(request.only) == std::string::npos; });
 
+    const Booted references = bootReferences(request, cases);
     std::vector<std::function<std::string()>> work;
     for (std::size_t number = 0; number < cases.size(); ++number)
-        work.emplace_back([&request, &cases, number] { return playCase(request, cases[number], number); });
+        work.emplace_back(
+            [&request, &cases, &references, number] { return playCase(request, cases[number], number, references); });
     const auto results = runApart(work, request.jobs, request.timeoutSeconds);
     int failed = 0;
     for (std::size_t i = 0; i < results.size(); ++i) {
