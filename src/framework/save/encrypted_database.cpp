@@ -191,7 +191,7 @@ void EncryptedDatabase::migrate(Document& root) const {
 }
 
 /// A value that does not fit costs only itself: its field keeps its value, a list row is left out, and the log names
-/// each such field once. A record whose member is no object at all keeps every value, and the file is not whole.
+/// each such field once. A record whose member is no object at all keeps every value, and the file is kept aside.
 bool EncryptedDatabase::fillRecords(const Document& root) const {
     bool whole = true;
     ReadDamage damage;
